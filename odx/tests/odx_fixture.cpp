@@ -16,6 +16,23 @@ dirfile::DirectoryEntry Named(const char* name, const char* number) {
 
 }  // namespace
 
+::testing::AssertionResult SameBytes(const std::string& found, const std::string& expected) {
+    if (found == expected) {
+        return ::testing::AssertionSuccess();
+    }
+    if (found.size() != expected.size()) {
+        return ::testing::AssertionFailure()
+               << found.size() << " bytes, not " << expected.size();
+    }
+    std::size_t at = 0;
+    while (found[at] == expected[at]) {
+        ++at;
+    }
+    return ::testing::AssertionFailure()
+           << "byte " << at << " is " << int(static_cast<unsigned char>(found[at])) << ", not "
+           << int(static_cast<unsigned char>(expected[at]));
+}
+
 dirfile::DialingDirectory SampleDirectory() {
     dirfile::DialingDirectory directory;
     for (auto& entry : directory.entries) {
@@ -33,6 +50,7 @@ dirfile::DialingDirectory SampleDirectory() {
     e[0].Protocol = 17;
     e[0].MacroFile.Set("NHMAC");
     e[0].NoteFile.Set("NHNOTE");
+    e[0].Password.Set("SESAME");
     e[1] = Named("Copper Kettle", "555-0102");
     e[1].Parity = 2;
     e[1].DataBits = 7;

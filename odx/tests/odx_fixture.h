@@ -14,6 +14,9 @@
 
 namespace odx::testing {
 
+// Equal byte strings; a difference is reported by its first offset only.
+::testing::AssertionResult SameBytes(const std::string& found, const std::string& expected);
+
 // A small directory: named entries at 1 to 3, 5 to 9 and 12, the rest blank, dialing codes
 // A and B set.
 dirfile::DialingDirectory SampleDirectory();
