@@ -9,6 +9,7 @@
 
 #include "bookup/tests/version1_fixture.h"
 #include "dirfile/directory.h"
+#include "platform/dos/testing/captured_output.h"
 #include "platform/dos/testing/file_size_limit.h"
 #include "platform/dos/testing/temp_folder.h"
 
@@ -32,7 +33,7 @@ const std::string kOutputNotOpened = "Error: Output file could not be opened.\n"
 class Bookup : public ::testing::Test {
   protected:
     std::string Run(const std::vector<std::string>& arguments) {
-        testing::Printed printed;
+        dos::testing::CapturedOutput printed;
         EXPECT_EQ(RunBookup(arguments, printed.stream()), 0);
         return printed.Text();
     }
@@ -46,7 +47,7 @@ class Bookup : public ::testing::Test {
         dos::testing::TempFolder other;
         other.Write("OLD.DIR", sample);
         dos::testing::InFolder in(other.path());
-        testing::Printed printed;
+        dos::testing::CapturedOutput printed;
         RunBookup({"OLD.DIR", "NEW.DIR"}, printed.stream());
         return other.Read("NEW.DIR");
     }

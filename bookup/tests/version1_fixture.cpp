@@ -1,7 +1,5 @@
 #include "bookup/tests/version1_fixture.h"
 
-#include <cstdlib>
-
 #include "dirfile/directory.h"
 
 namespace bookup::testing {
@@ -45,18 +43,6 @@ Version1Fixture SampleDirectory() {
     fixture.SetEntry(3, EntryV1("Prairie Dog Exchange", "1-402-555-0104", 14400, 1, 16));
     fixture.SetEntry(199, EntryV1("LAST SLOT", "555-0199", 300, 5, 0));
     return fixture;
-}
-
-Printed::Printed() : stream_(open_memstream(&buffer_, &size_)) {}
-
-Printed::~Printed() {
-    std::fclose(stream_);
-    std::free(buffer_);
-}
-
-std::string Printed::Text() {
-    std::fflush(stream_);
-    return std::string(buffer_, size_);
 }
 
 }  // namespace bookup::testing

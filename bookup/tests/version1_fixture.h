@@ -1,7 +1,6 @@
 #pragma once
-// Small version-1 directories for the tests, and a stream that keeps what is printed to it.
+// Small version-1 directories for the tests.
 
-#include <cstdio>
 #include <string>
 
 #include "dirfile/entry_v1.h"
@@ -24,21 +23,5 @@ dirfile::DirectoryEntryV1 EntryV1(const char* name, const char* number, std::uin
 
 // A directory of a few systems with all the kinds of values a conversion has to map.
 Version1Fixture SampleDirectory();
-
-class Printed {
-  public:
-    Printed();
-    ~Printed();
-    Printed(const Printed&) = delete;
-    Printed& operator=(const Printed&) = delete;
-
-    std::FILE* stream() const { return stream_; }
-    std::string Text();
-
-  private:
-    char* buffer_ = nullptr;
-    std::size_t size_ = 0;
-    std::FILE* stream_ = nullptr;
-};
 
 }  // namespace bookup::testing
