@@ -7,19 +7,6 @@
 #include "platform/dos/resolve.h"
 
 namespace bookup {
-namespace {
-
-bool SameExistingFile(const std::string& a, const std::string& b) {
-    const dos::Resolved first = dos::ResolvePath(a, dos::Lookup::Existing);
-    const dos::Resolved second = dos::ResolvePath(b, dos::Lookup::Existing);
-    dos::FileIdentity one;
-    dos::FileIdentity two;
-    return first.error == dos::kOk && second.error == dos::kOk &&
-           dos::IdentifyFile(first.path, one) == dos::kOk &&
-           dos::IdentifyFile(second.path, two) == dos::kOk && one.SameFileAs(two);
-}
-
-}  // namespace
 
 int OpenInfile(const std::string& name, std::string& path, dos::File& file) {
     const dos::Resolved resolved = dos::ResolvePath(name, dos::Lookup::Existing);
@@ -31,7 +18,7 @@ int OpenInfile(const std::string& name, std::string& path, dos::File& file) {
 }
 
 bool CompareFiles(const std::string& InputFile, const std::string& OutputFile) {
-    return dos::EqualNoCase(InputFile, OutputFile) || SameExistingFile(InputFile, OutputFile);
+    return dos::EqualNoCase(InputFile, OutputFile) || dos::SameExistingFile(InputFile, OutputFile);
 }
 
 std::string BackupName(const std::string& InputFile) {

@@ -5,8 +5,17 @@
 #include <cerrno>
 
 #include "platform/dos/error.h"
+#include "platform/dos/resolve.h"
 
 namespace dos {
+namespace {
+
+bool IdentifyName(std::string_view name, FileIdentity& identity) {
+    const Resolved resolved = ResolvePath(name, Lookup::Existing);
+    return resolved.error == kOk && IdentifyFile(resolved.path, identity) == kOk;
+}
+
+}  // namespace
 
 FileIdentity IdentityOf(const struct stat& info) {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
@@ -20,6 +29,12 @@ int IdentifyFile(const std::string& path, FileIdentity& identity) {
     }
     identity = IdentityOf(info);
     return kOk;
+}
+
+bool SameExistingFile(std::string_view a, std::string_view b) {
+    FileIdentity first;
+    FileIdentity second;
+    return IdentifyName(a, first) && IdentifyName(b, second) && first.SameFileAs(second);
 }
 
 }  // namespace dos

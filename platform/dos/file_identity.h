@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct stat;
 
@@ -23,5 +24,8 @@ FileIdentity IdentityOf(const struct stat& info);
 
 // Of the file that a Linux path leads to, following symbolic links. 0 or a DOS error code.
 int IdentifyFile(const std::string& path, FileIdentity& identity);
+
+// True when two DOS names (see resolve.h) both lead to one existing file.
+bool SameExistingFile(std::string_view a, std::string_view b);
 
 }  // namespace dos

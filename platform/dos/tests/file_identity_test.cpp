@@ -6,7 +6,6 @@
 
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
-#include "platform/dos/resolve.h"
 #include "platform/dos/testing/temp_folder.h"
 
 namespace dos {
@@ -28,13 +27,14 @@ TEST(FileIdentity, EveryWayToNameOneFileLeadsToIt) {
     EXPECT_TRUE(original.regular);
 
     testing::InFolder inFolder(folder.path());
-    for (const char* name :
-         {"sub/kestrl.dir", "./sub/../SUB/Kestrl.Dir", "sub\\HARD.DIR", "sub/soft.dir"}) {
-        const Resolved resolved = ResolvePath(name, Lookup::Existing);
-        ASSERT_EQ(resolved.error, kOk) << name;
-        EXPECT_TRUE(Identity(resolved.path).SameFileAs(original)) << name;
+    const std::string names[] = {"sub/kestrl.dir", "./sub/../SUB/Kestrl.Dir", "sub\\HARD.DIR",
+                                 "sub/soft.dir", folder / "SUB/KESTRL.DIR"};
+    for (const std::string& name : names) {
+        EXPECT_TRUE(SameExistingFile("sub/KESTRL.DIR", name)) << name;
     }
     EXPECT_FALSE(Identity(folder / "sub/COPY.DIR").SameFileAs(original));
+    EXPECT_FALSE(SameExistingFile("sub/KESTRL.DIR", "sub/COPY.DIR"));
+    EXPECT_FALSE(SameExistingFile("sub/MISSING.DIR", "sub/missing.dir"));
 
     File file;
     ASSERT_EQ(file.Open(path, OpenMode::Read), kOk);
