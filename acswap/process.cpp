@@ -1,5 +1,8 @@
 #include "acswap/process.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "acswap/messages.h"
 #include "acswap/phone.h"
 #include "dirfile/directory.h"
@@ -45,8 +48,12 @@ bool copy_header(dos::File& old_dir, dos::File& new_dir, std::FILE* out) {
     return ok;
 }
 
-void rewrite(dirfile::EntryV1Bytes& bytes, const arguments& args, counters& count) {
-    dirfile::DirectoryEntryV1 entry = dirfile::DecodeEntryV1(bytes.data());
+// Entries are read, rewritten and written a run at a time, so that a long input costs few
+// system calls; each entry is still handled on its own, in 74-byte steps.
+constexpr std::size_t entries_per_run = 1024;
+
+void rewrite(std::uint8_t* bytes, const arguments& args, counters& count) {
+    dirfile::DirectoryEntryV1 entry = dirfile::DecodeEntryV1(bytes);
     switch (swap_area(entry.PhoneNumber, args.old_area, args.new_area)) {
         case area_change::removed:
             ++count.removed;
@@ -57,26 +64,45 @@ void rewrite(dirfile::EntryV1Bytes& bytes, const arguments& args, counters& coun
         case area_change::none:
             return;
     }
-    dirfile::EncodeEntryV1(entry, bytes.data());
+    dirfile::EncodeEntryV1(entry, bytes);
 }
 
+// The number of the first entry of a failed write that did not reach the file whole, found
+// from how far the file got; `first` is the number of the first entry written.
+int failed_entry(const dos::File& file, int first, std::size_t entries) {
+    std::uint64_t length = 0;
+    file.Length(length);
+    const std::uint64_t start = dirfile::kHeaderSize + dirfile::kEntryV1Size * (first - 1);
+    const std::uint64_t whole = length > start ? (length - start) / dirfile::kEntryV1Size : 0;
+    return first + static_cast<int>(std::min<std::uint64_t>(whole, entries - 1));
+}
+
+// Copies entries while the input lasts. An input that ends (or fails) before 200 entries is a
+// bad read of the entry that was to come; after that, the end of the input ends the copy and a
+// last piece shorter than an entry is dropped.
 bool copy_entries(dos::File& old_dir, dos::File& new_dir, const arguments& args, counters& count,
                   std::FILE* out) {
-    for (int number = 1;; ++number) {
-        dirfile::EntryV1Bytes bytes{};
-        if (!read_all(old_dir, bytes.data(), bytes.size())) {
-            if (count.records >= static_cast<int>(dirfile::kEntryCount)) {
-                return true;
-            }
-            std::fprintf(out, bad_entry_read, number);
+    std::vector<std::uint8_t> run(entries_per_run * dirfile::kEntryV1Size);
+    for (;;) {
+        std::size_t got = 0;
+        const bool read_ok = old_dir.Read(run.data(), run.size(), got) == dos::kOk;
+        const std::size_t entries = got / dirfile::kEntryV1Size;
+        for (std::size_t n = 0; n < entries; ++n) {
+            rewrite(run.data() + n * dirfile::kEntryV1Size, args, count);
+        }
+        if (entries > 0 && new_dir.Write(run.data(), entries * dirfile::kEntryV1Size) != dos::kOk) {
+            std::fprintf(out, bad_entry_write, failed_entry(new_dir, count.records + 1, entries));
             return false;
         }
-        rewrite(bytes, args, count);
-        if (new_dir.Write(bytes.data(), bytes.size()) != dos::kOk) {
-            std::fprintf(out, bad_entry_write, number);
-            return false;
+        count.records += static_cast<int>(entries);
+        if (read_ok && got == run.size()) {
+            continue;
         }
-        ++count.records;
+        if (read_ok && count.records >= static_cast<int>(dirfile::kEntryCount)) {
+            return true;
+        }
+        std::fprintf(out, bad_entry_read, count.records + 1);
+        return false;
     }
 }
 

@@ -91,12 +91,22 @@ TEST_F(Acswap, RewritesTheNumbersAndCountsTheChanges) {
 }
 
 TEST_F(Acswap, CopiesEveryEntryOfALongerFileAndDropsAShortTail) {
-    const std::string old = Directory({"555-0101"}, 250) + std::string(30, 'x');
+    std::vector<std::string> numbers(2500, "555-0101");
+    numbers[1023] = "1-212-555-1023";
+    numbers[1024] = "1-212-555-1024";
+    const std::string old = Directory(numbers, 2500) + std::string(30, 'x');
     folder.Write("LONG.DIR", old);
-    EXPECT_EQ(Run({"LONG.DIR", "COPY.DIR", "1-212", "1-718"}, 0), Summary(250, 0, 1));
+    EXPECT_EQ(Run({"LONG.DIR", "COPY.DIR", "1-212", "1-718"}, 0), Summary(2500, 2, 2498));
     const std::string copy = folder.Read("COPY.DIR");
-    EXPECT_EQ(copy.size(), 250u + 74 * 250);
-    EXPECT_EQ(copy.substr(74 + 250), old.substr(74 + 250, copy.size() - 74 - 250));
+    ASSERT_EQ(copy.size(), 250u + 74 * 2500);
+    for (std::size_t n = 0; n < 2500; ++n) {
+        const std::string expected = n == 1023   ? "555-1023"
+                                     : n == 1024 ? "555-1024"
+                                                 : "1-718-555-0101";
+        ASSERT_EQ(Number(copy, n), expected) << n;
+        ASSERT_EQ(copy.substr(250 + 74 * n, 25), old.substr(250 + 74 * n, 25)) << n;
+        ASSERT_EQ(copy.substr(250 + 74 * n + 46, 28), old.substr(250 + 74 * n + 46, 28)) << n;
+    }
 }
 
 TEST_F(Acswap, AShortInputFailsAndTheNewFileIsDeleted) {
@@ -121,22 +131,27 @@ TEST_F(Acswap, AShortInputFailsAndTheNewFileIsDeleted) {
 }
 
 TEST_F(Acswap, AFailedWriteDeletesTheNewFile) {
-    const std::string old = Directory({"555-1212"});
-    folder.Write("OLD.DIR", old);
-    const std::pair<std::size_t, std::string> cases[] = {
-        {100, "Bad write of header\nBad write of entry 1\n"},
-        {250 + 74 * 3 + 10, "Bad write of entry 4\n"},
-        {15049, "Bad write of entry 200\n"},
+    const struct {
+        std::size_t entries;
+        std::size_t limit;
+        std::string messages;
+    } cases[] = {
+        {200, 100, "Bad write of header\nBad write of entry 1\n"},
+        {200, 250 + 74 * 3 + 10, "Bad write of entry 4\n"},
+        {200, 15049, "Bad write of entry 200\n"},
+        {2500, 250 + 74 * 1500, "Bad write of entry 1501\n"},
     };
-    for (const auto& [limit, messages] : cases) {
+    for (const auto& c : cases) {
+        const std::string old = Directory({"555-1212"}, c.entries);
+        folder.Write("OLD.DIR", old);
         std::string printed;
         {
-            dos::testing::FileSizeLimit full(limit);
+            dos::testing::FileSizeLimit full(c.limit);
             printed = Run({"OLD", "NEW", "1-212", "1-718"}, 1);
         }
-        EXPECT_EQ(printed, messages + kFailed) << limit;
-        EXPECT_FALSE(Exists("NEW.DIR")) << limit;
-        EXPECT_EQ(folder.Read("OLD.DIR"), old) << limit;
+        EXPECT_EQ(printed, c.messages + kFailed) << c.limit;
+        EXPECT_FALSE(Exists("NEW.DIR")) << c.limit;
+        EXPECT_EQ(folder.Read("OLD.DIR"), old) << c.limit;
     }
 }
 
