@@ -17,7 +17,6 @@ std::uint32_t Long(const unsigned char* bytes) {
 LocalHeader DecodeLocalHeader(const unsigned char (&bytes)[kLocalHeaderSize]) {
     LocalHeader header;
     header.signature = Long(bytes + 0);
-    header.flags = Word(bytes + 6);
     header.method = Word(bytes + 8);
     header.time = Word(bytes + 10);
     header.date = Word(bytes + 12);

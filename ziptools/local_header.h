@@ -12,7 +12,6 @@ constexpr std::uint32_t kCentralHeaderSignature = 0x02014B50;  // "PK\1\2"
 
 struct LocalHeader {
     std::uint32_t signature = 0;
-    std::uint16_t flags = 0;
     std::uint16_t method = 0;
     std::uint16_t time = 0;  // DOS packed time
     std::uint16_t date = 0;  // DOS packed date

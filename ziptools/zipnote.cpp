@@ -1,5 +1,6 @@
 #include "ziptools/zipnote.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "ziptools/archiver.h"
