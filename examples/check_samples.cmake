@@ -1,0 +1,16 @@
+# Runs GENERATOR into a scratch folder and compares each of FILES with the committed sample.
+set(scratch ${CMAKE_CURRENT_BINARY_DIR}/samples-check)
+file(REMOVE_RECURSE ${scratch})
+file(MAKE_DIRECTORY ${scratch})
+execute_process(COMMAND ${GENERATOR} ${scratch} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${GENERATOR} failed: ${status}")
+endif()
+string(REPLACE "," ";" files "${FILES}")
+foreach(name IN LISTS files)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${scratch}/${name} ${SAMPLES}/${name}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "examples/${name} is not what the generator makes; regenerate it")
+  endif()
+endforeach()

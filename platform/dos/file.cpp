@@ -1,0 +1,154 @@
+#include "platform/dos/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/dos/error.h"
+
+namespace dos {
+namespace {
+
+int FlagsFor(OpenMode mode) {
+    switch (mode) {
+        case OpenMode::Read:
+            return O_RDONLY;
+        case OpenMode::Update:
+            return O_RDWR;
+        case OpenMode::Create:
+            return O_WRONLY | O_CREAT | O_TRUNC;
+        case OpenMode::CreateNew:
+            return O_WRONLY | O_CREAT | O_EXCL;
+    }
+    return O_RDONLY;
+}
+
+}  // namespace
+
+File::~File() {
+    Close();
+}
+
+File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+int File::Open(const std::string& path, OpenMode mode) {
+    Close();
+    const int fd = ::open(path.c_str(), FlagsFor(mode) | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return errno == EEXIST ? kAccessDenied : ErrorForPath(errno, Operation::Open, path);
+    }
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return kAccessDenied;
+    }
+    fd_ = fd;
+    return kOk;
+}
+
+int File::Read(void* buffer, std::size_t size, std::size_t& got) {
+    got = 0;
+    auto* bytes = static_cast<char*>(buffer);
+    while (got < size) {
+        const ssize_t n = ::read(fd_, bytes + got, size - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return ErrorFromErrno(errno, Operation::Read);
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return kOk;
+}
+
+int File::Write(const void* buffer, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(buffer);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd_, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return ErrorFromErrno(n < 0 ? errno : ENOSPC, Operation::Write);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return kOk;
+}
+
+int File::Seek(std::uint64_t offset) {
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        return ErrorFromErrno(errno, Operation::Other);
+    }
+    return kOk;
+}
+
+int File::Length(std::uint64_t& length) const {
+    struct stat info {};
+    if (fstat(fd_, &info) != 0) {
+        return ErrorFromErrno(errno, Operation::Other);
+    }
+    length = static_cast<std::uint64_t>(info.st_size);
+    return kOk;
+}
+
+int File::GetStamp(PackedDateTime& stamp) const {
+    struct stat info {};
+    if (fstat(fd_, &info) != 0) {
+        return ErrorFromErrno(errno, Operation::Other);
+    }
+    stamp = PackLocalTime(info.st_mtime);
+    return kOk;
+}
+
+int File::SetStamp(PackedDateTime stamp) {
+    const std::time_t moment = UnpackLocalTime(stamp);
+    const timespec times[2] = {{0, UTIME_OMIT}, {moment, 0}};
+    if (futimens(fd_, times) != 0) {
+        return ErrorFromErrno(errno, Operation::Other);
+    }
+    return kOk;
+}
+
+int File::Close() {
+    if (fd_ < 0) {
+        return kOk;
+    }
+    const int fd = std::exchange(fd_, -1);
+    return ::close(fd) == 0 ? kOk : ErrorFromErrno(errno, Operation::Write);
+}
+
+int ReadWholeFile(const std::string& path, std::string& bytes) {
+    File file;
+    if (const int error = file.Open(path, OpenMode::Read)) {
+        return error;
+    }
+    bytes.clear();
+    char buffer[65536];
+    std::size_t got = 0;
+    do {
+        if (const int error = file.Read(buffer, sizeof buffer, got)) {
+            return error;
+        }
+        bytes.append(buffer, got);
+    } while (got == sizeof buffer);
+    return file.Close();
+}
+
+}  // namespace dos

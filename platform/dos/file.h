@@ -1,0 +1,48 @@
+#pragma once
+// An open file, DOS style: every operation returns 0 or a DOS error code.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/dos/packed_time.h"
+
+namespace dos {
+
+enum class OpenMode {
+    Read,       // existing file, reading
+    Update,     // existing file, reading and writing, nothing truncated
+    Create,     // created or truncated, writing
+    CreateNew,  // created, writing; access denied when the file exists
+};
+
+class File {
+  public:
+    File() = default;
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    int Open(const std::string& path, OpenMode mode);
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Reads up to `size` bytes; `got` is less than `size` only at the end of the file.
+    int Read(void* buffer, std::size_t size, std::size_t& got);
+    // Writes all `size` bytes or fails.
+    int Write(const void* buffer, std::size_t size);
+    int Seek(std::uint64_t offset);
+    int Length(std::uint64_t& length) const;
+    int GetStamp(PackedDateTime& stamp) const;
+    int SetStamp(PackedDateTime stamp);
+    int Close();
+
+  private:
+    int fd_ = -1;
+};
+
+// Reads a whole file into `bytes`.
+int ReadWholeFile(const std::string& path, std::string& bytes);
+
+}  // namespace dos

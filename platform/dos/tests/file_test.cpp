@@ -1,0 +1,71 @@
+#include "platform/dos/file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/dos/attributes.h"
+#include "platform/dos/error.h"
+#include "platform/dos/testing/temp_folder.h"
+
+namespace dos {
+namespace {
+
+TEST(PackedTime, PacksTheDosWay) {
+    EXPECT_EQ(PackDate(1992, 3, 14), (12 << 9) | (3 << 5) | 14);
+    EXPECT_EQ(PackTime(13, 45, 59), (13 << 11) | (45 << 5) | 29);
+    const std::uint16_t date = PackDate(2026, 12, 20);
+    EXPECT_EQ(DateYear(date), 2026);
+    EXPECT_EQ(DateMonth(date), 12);
+    EXPECT_EQ(DateDay(date), 20);
+    EXPECT_EQ(TimeSecond(PackTime(0, 0, 59)), 58);
+}
+
+TEST(File, StampIsSetAndReadThroughTheHandle) {
+    testing::TempFolder folder;
+    const std::string path = folder.Write("A.ZIP", "PK");
+    File file;
+    ASSERT_EQ(file.Open(path, OpenMode::Update), kOk);
+    const PackedDateTime stamp{PackDate(1993, 7, 4), PackTime(23, 59, 58)};
+    ASSERT_EQ(file.SetStamp(stamp), kOk);
+    PackedDateTime read;
+    ASSERT_EQ(file.GetStamp(read), kOk);
+    EXPECT_EQ(read, stamp);
+    ASSERT_EQ(file.Close(), kOk);
+    FileInfo info;
+    ASSERT_EQ(GetFileInfo(path, info), kOk);
+    EXPECT_EQ(info.stamp, stamp);
+}
+
+TEST(File, OpenModesAndTheirFailures) {
+    testing::TempFolder folder;
+    const std::string path = folder.Write("data", "0123456789");
+    File file;
+    ASSERT_EQ(file.Open(path, OpenMode::Update), kOk);
+    ASSERT_EQ(file.Seek(4), kOk);
+    ASSERT_EQ(file.Write("ab", 2), kOk);
+    file.Close();
+    EXPECT_EQ(folder.Read("data"), "0123ab6789");
+
+    EXPECT_EQ(file.Open(path, OpenMode::CreateNew), kAccessDenied);
+    EXPECT_EQ(file.Open(folder / "missing", OpenMode::Read), kFileNotFound);
+    EXPECT_EQ(file.Open(folder / "no/such", OpenMode::Create), kPathNotFound);
+    EXPECT_EQ(file.Open(folder.path(), OpenMode::Read), kAccessDenied);
+
+    ASSERT_EQ(file.Open(path, OpenMode::Read), kOk);
+    char buffer[16];
+    std::size_t got = 0;
+    ASSERT_EQ(file.Read(buffer, sizeof buffer, got), kOk);
+    EXPECT_EQ(got, 10u);
+}
+
+TEST(File, RenameNeverReplacesAFile) {
+    testing::TempFolder folder;
+    const std::string a = folder.Write("a", "A");
+    const std::string b = folder.Write("b", "B");
+    EXPECT_EQ(RenameFile(a, b), kAccessDenied);
+    EXPECT_EQ(folder.Read("b"), "B");
+    EXPECT_EQ(RenameFile(a, folder / "c"), kOk);
+    EXPECT_EQ(RenameFile(a, folder / "d"), kFileNotFound);
+}
+
+}  // namespace
+}  // namespace dos
