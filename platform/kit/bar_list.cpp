@@ -59,9 +59,9 @@ void BarList::Draw(pc::Screen& screen, const std::function<std::string(int)>& li
     int bar = look_.bar_width > 0 ? std::min(look_.bar_width, width) : width;
     for (int row = 0; row < area_.height(); ++row) {
         int index = top_ + row;
-        std::string text = index < count_ ? std::string(static_cast<size_t>(look_.indent), ' ') +
-                                                line(index)
-                                          : std::string();
+        std::string text = index < count_
+                               ? std::string(static_cast<size_t>(look_.indent), ' ') + line(index)
+                               : std::string();
         text.resize(static_cast<size_t>(width), ' ');
         int screen_row = area_.top + row;
         screen.Write(screen_row, area_.left, text, look_.text_attribute);

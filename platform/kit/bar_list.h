@@ -13,10 +13,10 @@
 namespace kit {
 
 class BarList {
-public:
+  public:
     struct Look {
-        int indent = 0;         // blanks before each line's text
-        int bar_width = 0;      // columns of the bar from the left; 0: the area's width
+        int indent = 0;     // blanks before each line's text
+        int bar_width = 0;  // columns of the bar from the left; 0: the area's width
         uint8_t text_attribute = 0x07;
         uint8_t bar_attribute = 0x70;
     };
@@ -34,7 +34,7 @@ public:
     // Draws the visible lines; `line` gives the text of line i.
     void Draw(pc::Screen& screen, const std::function<std::string(int)>& line) const;
 
-private:
+  private:
     Rect area_;
     int count_;
     Look look_;

@@ -18,7 +18,9 @@ void FieldEditor::SetText(std::string text) {
     cursor_ = std::min(cursor_, LastCursor());
 }
 
-void FieldEditor::SetCursor(int cursor) { cursor_ = std::clamp(cursor, 0, LastCursor()); }
+void FieldEditor::SetCursor(int cursor) {
+    cursor_ = std::clamp(cursor, 0, LastCursor());
+}
 
 int FieldEditor::LastCursor() const {
     return std::min(static_cast<int>(text_.size()), std::max(0, width()));

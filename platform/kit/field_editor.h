@@ -20,7 +20,7 @@
 namespace kit {
 
 class FieldEditor {
-public:
+  public:
     FieldEditor(Mask mask, std::string text);
 
     enum class Result {
@@ -37,7 +37,7 @@ public:
     const Mask& mask() const { return mask_; }
     int width() const { return mask_.width(); }
 
-private:
+  private:
     Result Type(uint8_t character, bool insert_mode);
     int LastCursor() const;
 

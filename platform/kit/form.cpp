@@ -49,7 +49,9 @@ void Form::PlaceCursor() {
     }
 }
 
-int Form::Wrap(int index) const { return (index + size()) % size(); }
+int Form::Wrap(int index) const {
+    return (index + size()) % size();
+}
 
 Form::Step Form::Arrive(int index, Direction direction) {
     for (int moves = 0;; ++moves) {

@@ -47,8 +47,8 @@ class Form;
 
 struct FieldEntry {
     Form& form;
-    int field;            // the field entered
-    Direction arrived;    // Forward when the user came from a field above (or started here)
+    int field;          // the field entered
+    Direction arrived;  // Forward when the user came from a field above (or started here)
 };
 
 struct Field {
@@ -83,7 +83,7 @@ enum class KeyAction {
 };
 
 class Form {
-public:
+  public:
     explicit Form(Kit& kit, FormStyle style = {});
 
     // Adds a field and gives its number (0 for the first).
@@ -106,7 +106,7 @@ public:
     FormResult Run(int start = 0);
     int current() const { return current_; }
 
-private:
+  private:
     enum class Step { Edit, Complete };
     Step Arrive(int index, Direction direction);
     void DrawField(int index, bool active);

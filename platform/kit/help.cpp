@@ -37,8 +37,7 @@ int CategoryLine(std::string_view line, std::string* title) {
 }
 
 void DropTrailingBlankLines(HelpTopic& topic) {
-    while (!topic.lines.empty() &&
-           topic.lines.back().find_first_not_of(' ') == std::string::npos) {
+    while (!topic.lines.empty() && topic.lines.back().find_first_not_of(' ') == std::string::npos) {
         topic.lines.pop_back();
     }
 }
@@ -92,8 +91,8 @@ const HelpTopic* HelpFile::Find(int category) const {
 void ShowHelpWindow(Kit& kit, const HelpTopic* topic, const HelpStyle& style, uint16_t help_key) {
     static const HelpTopic kNone{"", {"No help is available here."}};
     const HelpTopic& shown = topic != nullptr ? *topic : kNone;
-    Window window(kit, style.frame, {style.border, style.frame_attribute, style.text_attribute,
-                                     style.shadow});
+    Window window(kit, style.frame,
+                  {style.border, style.frame_attribute, style.text_attribute, style.shadow});
     if (!shown.title.empty()) {
         window.Title(" " + shown.title + " ", style.title_attribute);
     }
@@ -103,8 +102,7 @@ void ShowHelpWindow(Kit& kit, const HelpTopic* topic, const HelpStyle& style, ui
     int top = 0;
     for (;;) {
         window.Clear();
-        for (int row = 0; row < height && top + row < static_cast<int>(shown.lines.size());
-             ++row) {
+        for (int row = 0; row < height && top + row < static_cast<int>(shown.lines.size()); ++row) {
             window.Write(row, 1, shown.lines[top + row]);
         }
         uint16_t key = kit.ReadKey();  // hot keys still work; the help key closes

@@ -32,7 +32,7 @@ struct HelpTopic {
 };
 
 class HelpFile {
-public:
+  public:
     HelpFile() = default;
     // Reads the format above; it cannot fail (text before the first category is a comment).
     static HelpFile Parse(std::string_view text);
@@ -42,7 +42,7 @@ public:
     // The topic of a category; nullptr when the file has none.
     const HelpTopic* Find(int category) const;
 
-private:
+  private:
     std::map<int, HelpTopic> topics_;
 };
 

@@ -49,9 +49,13 @@ void Kit::SetHotKey(uint16_t key, std::function<void()> action) {
     hot_keys_[key] = std::move(action);
 }
 
-void Kit::RemoveHotKey(uint16_t key) { hot_keys_.erase(key); }
+void Kit::RemoveHotKey(uint16_t key) {
+    hot_keys_.erase(key);
+}
 
-void Kit::Beep() { devices_.speaker.Tone(beep_hz_, beep_length_); }
+void Kit::Beep() {
+    devices_.speaker.Tone(beep_hz_, beep_length_);
+}
 
 void Kit::SetBeep(int frequency_hz, std::chrono::milliseconds length) {
     beep_hz_ = frequency_hz;
@@ -112,8 +116,12 @@ bool Kit::IsOpen(int id) const {
                        [id](const SavedArea& area) { return area.id == id; });
 }
 
-void Kit::Suspend() { devices_.display.Suspend(); }
+void Kit::Suspend() {
+    devices_.display.Suspend();
+}
 
-void Kit::Resume() { devices_.display.Resume(); }
+void Kit::Resume() {
+    devices_.display.Resume();
+}
 
 }  // namespace kit

@@ -25,7 +25,7 @@
 namespace kit {
 
 class Kit {
-public:
+  public:
     explicit Kit(pc::Devices devices);
     Kit(const Kit&) = delete;
     Kit& operator=(const Kit&) = delete;
@@ -93,7 +93,7 @@ public:
     void Suspend();
     void Resume();
 
-private:
+  private:
     struct SavedArea {
         int id;
         Rect area;
@@ -119,13 +119,13 @@ private:
 
 // Makes a help category current for as long as it lives, then puts the previous one back.
 class HelpScope {
-public:
+  public:
     HelpScope(Kit& kit, int category) : kit_(kit), previous_(kit.SetHelpCategory(category)) {}
     ~HelpScope() { kit_.SetHelpCategory(previous_); }
     HelpScope(const HelpScope&) = delete;
     HelpScope& operator=(const HelpScope&) = delete;
 
-private:
+  private:
     Kit& kit_;
     int previous_;
 };

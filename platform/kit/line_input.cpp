@@ -11,7 +11,7 @@ namespace kit {
 namespace {
 
 class LineView {
-public:
+  public:
     LineView(Kit& kit, const LineInput& input, const FieldEditor& editor)
         : kit_(kit),
           input_(input),
@@ -44,7 +44,7 @@ public:
         screen.SetCursorShape(kit_.insert_mode() ? 0 : 6, 7);
     }
 
-private:
+  private:
     static void Put(std::vector<pc::Cell>& line, int column, const std::string& text,
                     uint8_t attribute) {
         for (size_t i = 0; i < text.size(); ++i) {

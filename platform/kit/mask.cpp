@@ -3,7 +3,9 @@
 namespace kit {
 namespace {
 
-bool IsPrintable(uint8_t c) { return c >= 0x20 && c != 0x7F; }
+bool IsPrintable(uint8_t c) {
+    return c >= 0x20 && c != 0x7F;
+}
 
 bool IsLetter(uint8_t c) {
     bool ascii = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -20,7 +22,7 @@ bool IsFileNameCharacter(uint8_t c) {
 
 uint8_t UpperAscii(uint8_t character) {
     return character >= 'a' && character <= 'z' ? static_cast<uint8_t>(character - 0x20)
-                                                 : character;
+                                                : character;
 }
 
 Mask Mask::Parse(std::string_view text) {
@@ -37,7 +39,8 @@ Mask Mask::Parse(std::string_view text) {
         if (c == '<') {
             size_t close = text.find('>', i + 1);
             size_t end = close == std::string_view::npos ? text.size() : close;
-            mask.positions_.push_back({Kind::List, std::string(text.substr(i + 1, end - i - 1)), upper});
+            mask.positions_.push_back(
+                {Kind::List, std::string(text.substr(i + 1, end - i - 1)), upper});
             i = end + 1;
             continue;
         }

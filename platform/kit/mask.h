@@ -28,7 +28,7 @@
 namespace kit {
 
 class Mask {
-public:
+  public:
     // The mask of `text`; an unclosed "<" makes the rest of the text its list.
     static Mask Parse(std::string_view text);
 
@@ -37,7 +37,7 @@ public:
     // nothing when that position does not take it.
     std::optional<uint8_t> Accept(int position, uint8_t character) const;
 
-private:
+  private:
     enum class Kind { Printable, Digit, Letter, FileName, List };
     struct Position {
         Kind kind;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/kit/bar_list.h"
+#include "platform/kit/mask.h"
 #include "platform/kit/window.h"
 #include "platform/pc/keys.h"
 
@@ -59,7 +60,8 @@ void Menu::Draw(Kit& kit, const BarList& bar) const {
     Rect in = style_.border == Border::None ? frame_ : frame_.Inside();
     for (int row = 0; row < in.height(); ++row) {
         int index = bar.top() + row;
-        if (index >= static_cast<int>(items_.size()) || items_[index].hot_key == 0) {
+        if (index >= static_cast<int>(items_.size()) || items_[index].hot_key == 0 ||
+            index == bar.selected()) {
             continue;
         }
         const std::string& text = items_[index].text;
@@ -91,10 +93,9 @@ std::optional<int> Menu::Run(Kit& kit, int start_id) {
     }
     std::unique_ptr<Window> window;
     if (style_.border != Border::None) {
-        window = std::make_unique<Window>(
-            kit, frame_,
-            WindowStyle{style_.border, style_.frame_attribute, style_.text_attribute,
-                        style_.shadow});
+        window = std::make_unique<Window>(kit, frame_,
+                                          WindowStyle{style_.border, style_.frame_attribute,
+                                                      style_.text_attribute, style_.shadow});
         if (!style_.title.empty()) {
             window->Title(style_.title, style_.title_attribute);
         }

@@ -55,7 +55,7 @@ struct MenuStyle {
 };
 
 class Menu {
-public:
+  public:
     Menu(const Rect& frame, std::vector<MenuItem> items, MenuStyle style);
 
     // Runs the menu: the chosen item's id, or nothing after Esc.
@@ -64,7 +64,7 @@ public:
     std::vector<MenuItem>& items() { return items_; }
     const Rect& frame() const { return frame_; }
 
-private:
+  private:
     int StartIndex(int start_id) const;
     // The item a hot key selects from `from` on: -1 for none; `only` tells whether it is
     // the only item with that hot key.

@@ -18,7 +18,9 @@ Window::Window(Kit& kit, const Rect& frame, const WindowStyle& style)
     }
 }
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 void Window::Close() {
     if (kit_.IsOpen(id_)) {
@@ -26,7 +28,9 @@ void Window::Close() {
     }
 }
 
-bool Window::open() const { return kit_.IsOpen(id_); }
+bool Window::open() const {
+    return kit_.IsOpen(id_);
+}
 
 Rect Window::inside() const {
     return style_.border == Border::None ? frame_ : frame_.Inside();
@@ -49,7 +53,9 @@ void Window::Write(int row, int column, std::string_view text, uint8_t attribute
     kit_.screen().Write(in.top + row, in.left + column, text.substr(0, room), attribute);
 }
 
-void Window::Centre(int row, std::string_view text) { Centre(row, text, style_.text_attribute); }
+void Window::Centre(int row, std::string_view text) {
+    Centre(row, text, style_.text_attribute);
+}
 
 void Window::Centre(int row, std::string_view text, uint8_t attribute) {
     int width = inside().width();

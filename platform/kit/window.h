@@ -32,7 +32,7 @@ struct WindowStyle {
 enum class Edge { Top, Bottom };
 
 class Window {
-public:
+  public:
     // Opens the window: saves beneath, draws the frame and shadow and clears the inside.
     Window(Kit& kit, const Rect& frame, const WindowStyle& style);
     ~Window();
@@ -68,7 +68,7 @@ public:
     // Puts the cursor at an inside position and shows it.
     void PlaceCursor(int row, int column);
 
-private:
+  private:
     Kit& kit_;
     Rect frame_;
     WindowStyle style_;
