@@ -85,6 +85,26 @@ TEST_F(TerminalTest, SendsNothingWhenNothingChangedAndLittleForOneCell) {
     EXPECT_LT(sent.size(), 64u) << testing::PrintToString(sent);
 }
 
+TEST_F(TerminalTest, MovingABarOneRowSendsOnlyTheTwoRows) {
+    Open();
+    terminal_->screen.ShowCursor(false);
+    for (int row = 4; row < 14; ++row) {
+        terminal_->screen.Write(row, 2, "ROW" + std::to_string(row) + " FICTIONAL BOARD", 0x1F);
+    }
+    terminal_->screen.Paint(4, 2, 76, 0x71);
+    terminal_->Present();
+    Sent();
+    terminal_->screen.Paint(4, 2, 76, 0x1F);
+    terminal_->screen.Paint(5, 2, 76, 0x71);
+    terminal_->Present();
+    std::string sent = Sent();
+    EXPECT_NE(sent.find("ROW4 "), std::string::npos);
+    EXPECT_NE(sent.find("ROW5 "), std::string::npos);
+    for (int row = 6; row < 14; ++row) {
+        EXPECT_EQ(sent.find("ROW" + std::to_string(row)), std::string::npos) << row;
+    }
+}
+
 TEST_F(TerminalTest, BrightBackgroundsUseTheBrightColour) {
     Open();
     terminal_->screen.Write(0, 0, "B", 0xF0);  // black on bright white
