@@ -16,7 +16,7 @@ using testing::TextAt;
 std::vector<std::string> Lines(int count) {
     std::vector<std::string> lines;
     for (int i = 1; i <= count; ++i) {
-        char line[16];
+        char line[32];
         std::snprintf(line, sizeof(line), "#%3d   LINE", i);
         lines.push_back(line);
     }
