@@ -34,7 +34,6 @@ class FieldEditor {
     void SetText(std::string text);
     int cursor() const { return cursor_; }
     void SetCursor(int cursor);
-    const Mask& mask() const { return mask_; }
     int width() const { return mask_.width(); }
 
   private:

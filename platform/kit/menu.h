@@ -61,8 +61,8 @@ class Menu {
     // Runs the menu: the chosen item's id, or nothing after Esc.
     std::optional<int> Run(Kit& kit, int start_id);
 
+    // The items, to change between runs (a frameless menu whose texts are edited in place).
     std::vector<MenuItem>& items() { return items_; }
-    const Rect& frame() const { return frame_; }
 
   private:
     int StartIndex(int start_id) const;

@@ -15,9 +15,6 @@ struct Rect {
     int width() const { return right - left + 1; }
     // The cells inside a frame drawn on this rectangle's edge.
     Rect Inside() const { return {top + 1, left + 1, bottom - 1, right - 1}; }
-    bool Contains(int row, int column) const {
-        return row >= top && row <= bottom && column >= left && column <= right;
-    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

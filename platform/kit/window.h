@@ -45,8 +45,6 @@ class Window {
     const Rect& frame() const { return frame_; }
     // The inside in screen positions (the frame itself for a frameless window).
     Rect inside() const;
-    const WindowStyle& style() const { return style_; }
-    Kit& kit() { return kit_; }
 
     void Write(int row, int column, std::string_view text);
     void Write(int row, int column, std::string_view text, uint8_t attribute);

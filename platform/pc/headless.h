@@ -31,7 +31,6 @@ class VirtualClock final : public Clock {
     void Advance(int64_t ticks) { now_ += kTickLength * ticks; }
     // Moves on to the start of tick `tick` unless it has passed.
     void AdvanceTo(int64_t tick);
-    std::chrono::microseconds Now() const { return now_; }
 
   private:
     std::chrono::microseconds now_{0};

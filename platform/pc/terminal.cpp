@@ -285,10 +285,6 @@ void Terminal::Close() {
     }
 }
 
-void Terminal::Invalidate() {
-    impl_->full_redraw = true;
-}
-
 void Terminal::Present() {
     Impl& t = *impl_;
     if (t.suspended) {

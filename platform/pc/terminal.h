@@ -70,8 +70,6 @@ class Terminal final : public Keyboard, public Speaker, public Display {
 
     // Sends what changed on the screen.
     void Present();
-    // The next Present sends every cell.
-    void Invalidate();
 
     Screen screen;
     SteadyClock clock;

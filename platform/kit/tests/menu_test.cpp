@@ -196,6 +196,11 @@ TEST_F(MenuTest, FramelessMenuDrawsInPlaceWithANarrowBar) {
     EXPECT_TRUE(AllAttribute(pc, 12, 14, 20, kBar));
     EXPECT_TRUE(AllAttribute(pc, 12, 34, 5, kText));
     EXPECT_EQ(kit.open_windows(), 0);
+
+    menu.items()[3].text = "1-555";  // edited in place, then back to the menu
+    pc.keyboard.Push(kEsc);
+    EXPECT_EQ(menu.Run(kit, 3), std::nullopt);
+    EXPECT_EQ(TextAt(pc, 12, 14, 8), " 1-555  ");
 }
 
 TEST_F(MenuTest, HotKeysCanBeMarked) {

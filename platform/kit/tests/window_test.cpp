@@ -102,6 +102,18 @@ TEST_F(WindowTest, TextIsPlacedInsideTheFrameAndCut) {
     window.Write(99, 0, "nowhere");
 }
 
+TEST_F(WindowTest, ClearingTheInsideOrOneRow) {
+    Window window(kit, {1, 19, 5, 59}, {Border::Double, 0x1F, 0x1F, true});
+    window.Centre(1, "Reading Entry #  1");
+    window.Centre(2, "second");
+    window.ClearRow(1);
+    EXPECT_EQ(TextAt(pc, 3, 20, 39), std::string(39, ' '));
+    EXPECT_EQ(TextAt(pc, 4, 36, 6), "second");
+    window.Clear();
+    EXPECT_EQ(TextAt(pc, 4, 20, 39), std::string(39, ' '));
+    EXPECT_EQ(TextAt(pc, 1, 19, 1), "\xC9");
+}
+
 TEST_F(WindowTest, CentredText) {
     Window window(kit, {6, 10, 22, 40}, {Border::Double, 0x1E, 0x1F, false});
     window.Centre(0, "DIALING CODES");  // 29 columns inside: 8 blanks before

@@ -43,6 +43,14 @@ TEST(Screen, FillIsInclusiveAndClipped) {
     EXPECT_EQ(screen.At(23, 77), (Cell{' ', 0x07}));
 }
 
+TEST(Screen, ClearBlanksEveryCellInTheAttribute) {
+    Screen screen;
+    screen.Write(7, 7, "TEXT", 0x4F);
+    screen.Clear(0x1F);
+    EXPECT_EQ(screen.At(7, 7), (Cell{' ', 0x1F}));
+    EXPECT_EQ(screen.At(0, 0), (Cell{' ', 0x1F}));
+}
+
 TEST(Screen, RefreshCallsTheAttachedBackEnd) {
     Screen screen;
     int shown = 0;
