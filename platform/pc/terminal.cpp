@@ -63,6 +63,16 @@ void Emit(const std::string& sequence) {
 
 Terminal* open_terminal = nullptr;
 
+bool NoLocaleSet() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] != '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 struct Terminal::Impl {
@@ -204,6 +214,9 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
     impl->have_modes = tcgetattr(options.input_fd, &impl->saved_modes) == 0;
 
     std::setlocale(LC_CTYPE, "");
+    if (NoLocaleSet()) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");  // terminals are UTF-8 unless told otherwise
+    }
     impl->unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
     impl->output = fdopen(dup(options.output_fd), "w");

@@ -5,7 +5,8 @@
 // - Output: only cells that changed since the last showing are sent (and ncurses sends the
 //   least it can for those). CP437 becomes Unicode (ASCII stand-ins outside a UTF-8 locale).
 //   Attributes become 16 foreground and 16 background colours; on a terminal with only 8
-//   colours bright foregrounds are shown bold. The monochrome mode (asked for, NO_COLOR set,
+//   colours bright foregrounds are shown bold. With no locale set at all the terminal is taken
+//   to be UTF-8. The monochrome mode (asked for, NO_COLOR set,
 //   or no colours) shows attributes as plain, bold, underline and reverse. A terminal larger
 //   than 80 x 25 shows the screen at its top left; a smaller one shows a one-line notice
 //   until it is resized.
