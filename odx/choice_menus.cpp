@@ -47,9 +47,9 @@ constexpr ChoiceItem Protocol(int code) {
 }
 
 constexpr std::array<ChoiceItem, 18> kProtocol = {
-    Protocol(4),  Protocol(17), Protocol(5),  Protocol(11), Protocol(2),  Protocol(10),
-    Protocol(8),  Protocol(6),  Protocol(13), Protocol(7),  Protocol(18), Protocol(3),
-    Protocol(1),  Protocol(9),  Protocol(12), Protocol(14), Protocol(15), Protocol(16)};
+    Protocol(4), Protocol(17), Protocol(5),  Protocol(11), Protocol(2),  Protocol(10),
+    Protocol(8), Protocol(6),  Protocol(13), Protocol(7),  Protocol(18), Protocol(3),
+    Protocol(1), Protocol(9),  Protocol(12), Protocol(14), Protocol(15), Protocol(16)};
 
 constexpr std::array<ChoiceItem, 2> kMode = {Named(dirfile::kModeNames[0], 0),
                                              Named(dirfile::kModeNames[1], 1)};
@@ -111,8 +111,8 @@ constexpr ChoiceMenu SubMenu(std::span<const ChoiceItem> items) {
             kSubMenuRight, items};
 }
 
-const std::array<ChoiceMenu, 8> kSubMenus = {SubMenu(kVtAnsi), SubMenu(kIbm),  SubMenu(kDg),
-                                             SubMenu(kAdds),   SubMenu(kAdm),  SubMenu(kTvi),
+const std::array<ChoiceMenu, 8> kSubMenus = {SubMenu(kVtAnsi), SubMenu(kIbm), SubMenu(kDg),
+                                             SubMenu(kAdds),   SubMenu(kAdm), SubMenu(kTvi),
                                              SubMenu(kWyse),   SubMenu(kMisc)};
 
 }  // namespace

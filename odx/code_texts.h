@@ -13,9 +13,9 @@ inline constexpr std::array<std::string_view, 9> kBaudTexts = {
 
 // The editor's own protocol names by code; code 0 is "NONE", the directory format's name.
 inline constexpr std::array<std::string_view, 19> kProtocolTexts = {
-    "NONE",          "MODEM 7", "1K-XMODEM",   "TELINK",   "XMODEM", "YMODEM", "KERMIT",
-    "ASCII",         "COMPUSERVE B+",          "WXMODEM",  "1K-XMODEM-G",      "YMODEM-G",
-    "IMODEM",        "SEALINK", "EXT 1",       "EXT 2",    "EXT 3",  "ZMODEM", "RAW ASCII"};
+    "NONE",  "MODEM 7",       "1K-XMODEM", "TELINK",      "XMODEM",   "YMODEM", "KERMIT",
+    "ASCII", "COMPUSERVE B+", "WXMODEM",   "1K-XMODEM-G", "YMODEM-G", "IMODEM", "SEALINK",
+    "EXT 1", "EXT 2",         "EXT 3",     "ZMODEM",      "RAW ASCII"};
 
 // A text without its leading blanks.
 constexpr std::string_view WithoutLeadingBlanks(std::string_view text) {
@@ -29,14 +29,14 @@ constexpr std::string_view WithoutLeadingBlanks(std::string_view text) {
 std::string_view BaudText(int code);
 // "300" to "115200", as the baud menu and the form show it.
 std::string_view BaudMenuText(int code);
-std::string_view ParityName(int code);  // "NONE" ... "SPACE"
-char ParityLetter(int code);            // N, O, E, M, S
-char DigitOf(int value);                // the digit of 0 to 9
-std::string_view DuplexName(int code);  // "FULL", "HALF"
-char DuplexLetter(int code);            // F, H
-std::string_view PortName(int code);    // "DEFAULT", "COM1" ... "COM8"
-char PortCharacter(int code);           // D, 1 ... 8
-std::string_view ModeName(int code);    // "MODEM", "DIRECT"
+std::string_view ParityName(int code);    // "NONE" ... "SPACE"
+char ParityLetter(int code);              // N, O, E, M, S
+char DigitOf(int value);                  // the digit of 0 to 9
+std::string_view DuplexName(int code);    // "FULL", "HALF"
+char DuplexLetter(int code);              // F, H
+std::string_view PortName(int code);      // "DEFAULT", "COM1" ... "COM8"
+char PortCharacter(int code);             // D, 1 ... 8
+std::string_view ModeName(int code);      // "MODEM", "DIRECT"
 std::string_view TerminalName(int code);  // "TTY" ... "WYSE 100"
 // "MODEM 7" for 1 ... "RAW ASCII" for 18, and "NONE" for 0.
 std::string_view ProtocolName(int code);

@@ -63,7 +63,6 @@ struct DirectoryImage {
     const dirfile::DirectoryEntry& Entry(int position) const {
         return directory.entries[EntryOrder[position]];
     }
-    dirfile::DialingCodes& codes() { return directory.codes; }
 
     // Position n shows record n again.
     void ResetOrder();

@@ -85,8 +85,8 @@ std::string Title(int position) {
 std::vector<kit::MenuItem> ItemsOf(const ChoiceMenu& menu) {
     std::vector<kit::MenuItem> items;
     for (const ChoiceItem& item : menu.items) {
-        items.push_back({std::string(item.text), static_cast<std::uint8_t>(item.hotKey),
-                         item.code, {}, {}});
+        items.push_back(
+            {std::string(item.text), static_cast<std::uint8_t>(item.hotKey), item.code, {}, {}});
     }
     return items;
 }
@@ -153,8 +153,8 @@ std::function<kit::Move(kit::FieldEntry&)> MenuOf(Editor& editor, WorkingCopy& c
         case kProtocol:
             return Simple(editor, ProtocolMenu(), copy.protocol, ProtocolChoice);
         case kTerminal:
-            return MenuField{&editor, FrameOf(TerminalGroupMenu()), TerminalItems(),
-                             &copy.terminal, TerminalChoice};
+            return MenuField{&editor, FrameOf(TerminalGroupMenu()), TerminalItems(), &copy.terminal,
+                             TerminalChoice};
         case kMode:
             return Simple(editor, ModeMenu(), copy.mode, ModeChoice);
         default:
@@ -173,10 +173,10 @@ void WriteLabels(Editor& editor) {
 
 void AddFields(Editor& editor, kit::Form& form, WorkingCopy& copy) {
     const std::array<const std::string*, kFieldCount> texts = {
-        &copy.name,          &copy.number,    &copy.baud.text,     &copy.parity.text,
-        &copy.dataBits,      &copy.stopBits,  &copy.duplex.text,   &copy.port.text,
-        &copy.script,        &copy.protocol.text, &copy.terminal.text, &copy.mode.text,
-        &copy.password,      &copy.macroFile, &copy.keyboardFile,  &copy.noteFile};
+        &copy.name,     &copy.number,        &copy.baud.text,     &copy.parity.text,
+        &copy.dataBits, &copy.stopBits,      &copy.duplex.text,   &copy.port.text,
+        &copy.script,   &copy.protocol.text, &copy.terminal.text, &copy.mode.text,
+        &copy.password, &copy.macroFile,     &copy.keyboardFile,  &copy.noteFile};
     for (int field = 0; field < kFieldCount; ++field) {
         form.Add({.row = kFirstFieldRow + field,
                   .column = kFieldColumn,

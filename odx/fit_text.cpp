@@ -23,9 +23,8 @@ std::string AbbreviatePath(std::string_view name, std::size_t threshold, std::si
     }
     const bool hasDrive = name.size() >= 2 && name[1] == ':';
     const std::size_t lastSeparator = name.find_last_of("\\/");
-    const std::size_t lastStart = lastSeparator == std::string_view::npos
-                                      ? (hasDrive ? 2 : 0)
-                                      : lastSeparator + 1;
+    const std::size_t lastStart =
+        lastSeparator == std::string_view::npos ? (hasDrive ? 2 : 0) : lastSeparator + 1;
     const char separator =
         name.find('/') != std::string_view::npos && name.find('\\') == std::string_view::npos
             ? '/'

@@ -27,8 +27,7 @@ void Limit(std::uint8_t& code, int highest, std::uint8_t repaired) {
     }
 }
 
-void EitherOr(std::uint8_t& value, std::uint8_t first, std::uint8_t second,
-              std::uint8_t repaired) {
+void EitherOr(std::uint8_t& value, std::uint8_t first, std::uint8_t second, std::uint8_t repaired) {
     if (value != first && value != second) {
         value = repaired;
     }

@@ -71,7 +71,7 @@ int RunOdx(const std::vector<std::string>& arguments, pc::Devices devices) {
         RunCommandLoop(editor);
     }
     kit.CloseAll();
-    devices.display.SetVideoMode(savedMode);
+    devices.display.SetVideoMode(editor.state.savedVideoMode);
     return 0;
 }
 

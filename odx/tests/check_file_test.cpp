@@ -43,8 +43,8 @@ TEST_F(CheckDirectoryFileTest, GivesTheCodeOfEachFile) {
         {"SUB\\WORK", kCheckLoadable, "SUB\\WORK.DIR"},
         {"SUB/WORK.DIR", kCheckLoadable, "SUB/WORK.DIR"},
         {"SUB\\..\\PHONES", kCheckLoadable, "SUB\\..\\PHONES.DIR"},
-        {"..\\" + folder_.path().substr(folder_.path().rfind('/') + 1) + "\\PHONES",
-         kCheckLoadable, ""},
+        {"..\\" + folder_.path().substr(folder_.path().rfind('/') + 1) + "\\PHONES", kCheckLoadable,
+         ""},
         {"SUB.DIR\\PHONES", kCheckMissing, "SUB.DIR\\PHONES.DIR"},  // the last component counts
     };
     for (const Case& c : cases) {

@@ -16,8 +16,9 @@ TEST(ChoiceMenus, EachMenuFitsItsWindowAndOffersEveryCodeOnce) {
         int codes;  // the menu offers codes 0 to codes - 1, or 1 to 18 for the protocols
     };
     const Case cases[] = {
-        {"baud", BaudMenu(), 9},     {"parity", ParityMenu(), 5}, {"duplex", DuplexMenu(), 2},
-        {"port", PortMenu(), 9},     {"mode", ModeMenu(), 2},     {"groups", TerminalGroupMenu(), 8},
+        {"baud", BaudMenu(), 9},          {"parity", ParityMenu(), 5},
+        {"duplex", DuplexMenu(), 2},      {"port", PortMenu(), 9},
+        {"mode", ModeMenu(), 2},          {"groups", TerminalGroupMenu(), 8},
         {"protocol", ProtocolMenu(), 19},
     };
     for (const Case& c : cases) {
@@ -62,10 +63,14 @@ TEST(TerminalMenu, ItemTextsAndTheNamesStored) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, 0, "VT 52", '5', 1, "VT52"},      {0, 6, "IBM PC", 'I', 7, "IBM PC"},
-        {1, 2, "3270/950", '9', 24, "3270/950"}, {4, 2, "ADD 31", '1', 22, "ADM 31"},
-        {5, 3, "TVI 922", 'T', 11, "TVI 922"},  {6, 1, "WYSE 75", '7', 8, "WYSE 75"},
-        {7, 0, "TTY", 'T', 0, "TTY"},          {7, 4, "ESPRIT 3", 'E', 23, "ESPRIT 3"},
+        {0, 0, "VT 52", '5', 1, "VT52"},
+        {0, 6, "IBM PC", 'I', 7, "IBM PC"},
+        {1, 2, "3270/950", '9', 24, "3270/950"},
+        {4, 2, "ADD 31", '1', 22, "ADM 31"},
+        {5, 3, "TVI 922", 'T', 11, "TVI 922"},
+        {6, 1, "WYSE 75", '7', 8, "WYSE 75"},
+        {7, 0, "TTY", 'T', 0, "TTY"},
+        {7, 4, "ESPRIT 3", 'E', 23, "ESPRIT 3"},
     };
     for (const Case& c : cases) {
         const ChoiceItem& item = TerminalSubMenu(c.group).items[c.item];

@@ -363,17 +363,17 @@ TEST_F(EntryFormTest, EveryMenuStoresItsCode) {
     TabToBaud();
     Type("1");  // 1200, 19200 and 115200 share it: the bar moves to the next, 19200
     Key(kEnter);
-    Type("m");      // MARK
-    Key(kTab);      // STOP BITS
+    Type("m");  // MARK
+    Key(kTab);  // STOP BITS
     Type("0");
-    Key(kTab);      // DUPLEX
+    Key(kTab);  // DUPLEX
     Type("h");
-    Type("8");      // PORT: COM8
-    Key(kTab);      // SCRIPT -> PROTOCOL
-    Type("r");      // RAW ASCII
-    Type("w");      // TERMINAL: WYSE...
-    Type("7");      // WYSE 75
-    Type("d");      // MODE: DIRECT
+    Type("8");  // PORT: COM8
+    Key(kTab);  // SCRIPT -> PROTOCOL
+    Type("r");  // RAW ASCII
+    Type("w");  // TERMINAL: WYSE...
+    Type("7");  // WYSE 75
+    Type("d");  // MODE: DIRECT
     Check([this] {
         EXPECT_EQ(Text(8, 22, 7), "19200  ");
         EXPECT_EQ(Text(9, 22, 6), "MARK  ");

@@ -85,7 +85,7 @@ TEST_F(LeaveTest, AnyOtherKeyGoesBackToTheList) {
         Key(other < 0x100 ? ForCharacter(static_cast<std::uint8_t>(other)) : other);
         Check([this] {
             EXPECT_EQ(Text(1, 2, 19), "DIALING DIRECTORY: ");  // the window has gone
-            EXPECT_TRUE(Cells(4, 2, "   1", 0x71));   // and the cursor has not moved
+            EXPECT_TRUE(Cells(4, 2, "   1", 0x71));            // and the cursor has not moved
         });
     }
     Leave();

@@ -39,15 +39,27 @@ std::string Row(std::initializer_list<std::pair<int, std::string_view>> pieces) 
 
 TEST(ListRow, LaysOutEachView) {
     const dirfile::DirectoryEntry entry = Sample();
-    EXPECT_EQ(ListRow(entry, 6, false, ListView::ViewLine),
-              Row({{1, "  7"}, {5, "NORTHWIND TRADING POST"}, {41, "1-555-0142"},
-                   {52, "115200"}, {59, "E70"}, {63, "H"}, {65, "3"}, {68, "NWIND"}}));
-    EXPECT_EQ(ListRow(entry, 199, true, ListView::ViewCalls),
-              Row({{0, "\x10"}, {1, "200"}, {5, "NORTHWIND TRADING POST"}, {32, "1234"},
-                   {39, "03/14/93"}, {50, "ADM 31"}, {61, "COMPUSERVE B+"}}));
-    EXPECT_EQ(ListRow(entry, 41, false, ListView::ViewFiles),
-              Row({{1, " 42"}, {5, "NORTHWIND TRADING POST"}, {35, "DIRECT"}, {44, "NWMAC"},
-                   {55, "NWKEY"}, {66, "NWNOTE"}}));
+    EXPECT_EQ(ListRow(entry, 6, false, ListView::ViewLine), Row({{1, "  7"},
+                                                                 {5, "NORTHWIND TRADING POST"},
+                                                                 {41, "1-555-0142"},
+                                                                 {52, "115200"},
+                                                                 {59, "E70"},
+                                                                 {63, "H"},
+                                                                 {65, "3"},
+                                                                 {68, "NWIND"}}));
+    EXPECT_EQ(ListRow(entry, 199, true, ListView::ViewCalls), Row({{0, "\x10"},
+                                                                   {1, "200"},
+                                                                   {5, "NORTHWIND TRADING POST"},
+                                                                   {32, "1234"},
+                                                                   {39, "03/14/93"},
+                                                                   {50, "ADM 31"},
+                                                                   {61, "COMPUSERVE B+"}}));
+    EXPECT_EQ(ListRow(entry, 41, false, ListView::ViewFiles), Row({{1, " 42"},
+                                                                   {5, "NORTHWIND TRADING POST"},
+                                                                   {35, "DIRECT"},
+                                                                   {44, "NWMAC"},
+                                                                   {55, "NWKEY"},
+                                                                   {66, "NWNOTE"}}));
 }
 
 TEST(ListRow, ShowsABlankEntryWithItsDefaults) {
@@ -68,12 +80,20 @@ TEST(ListRow, FullFieldsFitTheirColumns) {
     entry.Script.Set(std::string(8, 'S'));
     entry.TotalCalls = 32767;
     entry.Protocol = 0;
-    EXPECT_EQ(ListRow(entry, 9, false, ListView::ViewLine),
-              Row({{1, " 10"}, {5, std::string(24, 'N')}, {31, std::string(20, '9')},
-                   {54, "2400"}, {59, "N81"}, {63, "F"}, {65, "D"}, {68, std::string(8, 'S')}}));
-    EXPECT_EQ(ListRow(entry, 9, false, ListView::ViewCalls),
-              Row({{1, " 10"}, {5, std::string(24, 'N')}, {31, "32767"}, {39, "00/00/00"},
-                   {50, "ANSI"}, {61, "NONE"}}));
+    EXPECT_EQ(ListRow(entry, 9, false, ListView::ViewLine), Row({{1, " 10"},
+                                                                 {5, std::string(24, 'N')},
+                                                                 {31, std::string(20, '9')},
+                                                                 {54, "2400"},
+                                                                 {59, "N81"},
+                                                                 {63, "F"},
+                                                                 {65, "D"},
+                                                                 {68, std::string(8, 'S')}}));
+    EXPECT_EQ(ListRow(entry, 9, false, ListView::ViewCalls), Row({{1, " 10"},
+                                                                  {5, std::string(24, 'N')},
+                                                                  {31, "32767"},
+                                                                  {39, "00/00/00"},
+                                                                  {50, "ANSI"},
+                                                                  {61, "NONE"}}));
 }
 
 TEST(ColumnHeader, LinesUpWithTheColumnsAndTurnsRound) {

@@ -73,8 +73,8 @@ TEST(MoveCursor, FollowsTheTableOfTheThreeMarkStates) {
         state.BlockStart = c.mark == None ? c.cursor : c.start;
         state.BlockEnd = c.mark == Marked ? 8 : c.cursor;
         const MoveResult result = MoveCursor(state, c.movement);
-        const std::string shown = "state " + std::to_string(static_cast<int>(c.mark)) +
-                                  " cursor " + std::to_string(c.cursor) + " key " +
+        const std::string shown = "state " + std::to_string(static_cast<int>(c.mark)) + " cursor " +
+                                  std::to_string(c.cursor) + " key " +
                                   std::to_string(static_cast<int>(c.movement));
         EXPECT_EQ(state.CursorIndex, c.cursorAfter) << shown;
         EXPECT_EQ(state.BlockStart, c.startAfter) << shown;

@@ -21,8 +21,7 @@ dirfile::DirectoryEntry Named(const char* name, const char* number) {
         return ::testing::AssertionSuccess();
     }
     if (found.size() != expected.size()) {
-        return ::testing::AssertionFailure()
-               << found.size() << " bytes, not " << expected.size();
+        return ::testing::AssertionFailure() << found.size() << " bytes, not " << expected.size();
     }
     std::size_t at = 0;
     while (found[at] == expected[at]) {
@@ -80,8 +79,7 @@ OdxTest::OdxTest() {
     pc_.keyboard.Pause(1);
 }
 
-void OdxTest::WriteDirectory(const std::string& name,
-                             const dirfile::DialingDirectory& directory) {
+void OdxTest::WriteDirectory(const std::string& name, const dirfile::DialingDirectory& directory) {
     folder_.Write(name, dirfile::EncodeDirectory(directory));
 }
 
@@ -101,10 +99,9 @@ void OdxTest::Leave(bool changed) {
                                           std::uint8_t attribute) const {
     const std::string shown = Text(row, column, static_cast<int>(text.size()));
     if (shown != text) {
-        return ::testing::AssertionFailure()
-               << "row " << row << " column " << column << " shows \"" << shown << "\", not \""
-               << text << "\"\n"
-               << Dump();
+        return ::testing::AssertionFailure() << "row " << row << " column " << column << " shows \""
+                                             << shown << "\", not \"" << text << "\"\n"
+                                             << Dump();
     }
     for (int c = 0; c < static_cast<int>(text.size()); ++c) {
         const std::uint8_t found = Attribute(row, column + c);

@@ -54,8 +54,8 @@ TEST_F(SaveDirectoryTest, WritesBackToTheFileFoundWithoutRegardToCase) {
 TEST_F(SaveDirectoryTest, AFailedSaveLeavesTheFileAsItWas) {
     const std::string old(dirfile::kDirectorySize, 'o');
     folder_.Write("PHONES.DIR", old);
-    for (auto call : {dos::testing::Call::Open, dos::testing::Call::Write,
-                      dos::testing::Call::Sync, dos::testing::Call::Rename}) {
+    for (auto call : {dos::testing::Call::Open, dos::testing::Call::Write, dos::testing::Call::Sync,
+                      dos::testing::Call::Rename}) {
         dos::testing::FaultyFiles files;
         files.FailOn(call, call == dos::testing::Call::Write ? ENOSPC : EIO);
         EXPECT_FALSE(SaveDirectory(state_, image_, files));
