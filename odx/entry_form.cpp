@@ -233,6 +233,8 @@ void OpenEntryForm(Editor& editor, int position) {
         return;
     }
     const Colours& colours = editor.colours;
+    // The fields and the questions make their help categories current; the list's comes back
+    // when the form closes.
     const kit::HelpScope help(editor.kit, editor.kit.help_category());
     {
         kit::Window window(editor.kit, kFormFrame,
