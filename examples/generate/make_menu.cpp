@@ -1,5 +1,5 @@
 // Writes the sample protocol menu, filesrec.dat: two pages of entries that start the made-up
-// protocol programs in examples/protocol and a few ordinary commands.
+// protocol programs in examples/protocol, directly and through the command interpreter.
 //
 //   make_menu OUTPUT_FOLDER
 
@@ -20,14 +20,12 @@ const std::vector<MenuRecord> kFirstPage = {
     {'b', "Zap Receive", "PROTOCOL", "ZAP.SH", "-r"},
     {'c', "Kite Upload", "PROTOCOL", "KITE.SH", "?"},
     {'d', "Kite Download", "PROTOCOL", "KITE.SH", ""},
-    {'l', "List protocols", "PROTOCOL", "ls", "#"},
-    {'e', "Echo via shell", "", "echo", "#?"},
+    {'h', "Heron via the shell", "PROTOCOL", "./heron.sh", "#?"},
 };
 
 const std::vector<MenuRecord> kSecondPage = {
     {'a', "Heron Batch Send", "PROTOCOL", "HERON.SH", "-b ?"},
-    {'h', "Heron Receive", "PROTOCOL", "HERON.SH", "-r -k"},
-    {'w', "Where am I?", "", "pwd", "#"},
+    {'k', "Kite via the shell", "PROTOCOL", "./kite.sh", "#"},
 };
 
 // A page's entries, then key-255 records to fill the page.
