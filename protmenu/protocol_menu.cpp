@@ -58,14 +58,11 @@ void HandOver(Session& s, const std::function<void()>& run) {
     s.devices.display.Resume();
 }
 
+// The notice goes to the terminal as the shell receives it, above the shell's prompt.
 void Shell(Session& s) {
-    constexpr const char* kShellNotice = "Type EXIT to return";
-    TextWriter out(s.devices.screen, s.colours.normal);
-    out.Clear();
-    out.Write(kShellNotice);
-    out.EndLine();
+    TextWriter(s.devices.screen, s.colours.normal).Clear();
     HandOver(s, [&] {
-        s.terminal << kShellNotice << '\n' << std::flush;
+        s.terminal << "Type EXIT to return" << '\n' << std::flush;
         LaunchShell(s.environment);
     });
 }
@@ -115,9 +112,8 @@ std::uint8_t FoundAttribute(const pc::Screen& screen) {
 int RunProtocolMenu(pc::Devices devices, const dos::Environment& environment,
                     std::ostream& terminal) {
     const std::string start = dos::CurrentFolder();
-    Session s{
-        devices,        environment, terminal, start, ColoursFrom(FoundAttribute(devices.screen)),
-        MenuFile(start)};
+    const Colours colours = ColoursFrom(FoundAttribute(devices.screen));
+    Session s{devices, environment, terminal, start, colours, MenuFile(start)};
     for (;;) {
         const Choice choice = ShowMenu(s);
         Act(s, choice);
