@@ -3,6 +3,12 @@
 namespace console {
 
 void LinePosition::Advance(std::string_view text) {
+    // Only what follows the last return to column 1 matters.
+    const std::size_t restart = text.find_last_of("\n\r\f");
+    if (restart != std::string_view::npos) {
+        column_ = 1;
+        text.remove_prefix(restart + 1);
+    }
     for (char c : text) {
         switch (c) {
             case '\n':

@@ -1,0 +1,22 @@
+#include "fldcopy/record_count.h"
+
+#include <gtest/gtest.h>
+#include <cstdio>
+
+namespace fldcopy {
+namespace {
+
+TEST(RecordCount, ShowsLikeAFourWidePrintfPastSixteenBits) {
+    RecordCount count;
+    EXPECT_EQ(count.Text(), "   0");
+    char expected[32];
+    for (int n = 1; n <= 120000; ++n) {
+        count.Increment();
+        std::snprintf(expected, sizeof expected, "%4d", n);
+        ASSERT_EQ(count.Text(), expected) << n;
+    }
+    EXPECT_EQ(count.value(), 120000);
+}
+
+}  // namespace
+}  // namespace fldcopy
