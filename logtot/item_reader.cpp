@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace logtot {
 namespace {
 
@@ -10,6 +14,31 @@ bool Stops(char c) {
     return c == ',' || c == '\r' || c == '\n' || c == '\0';
 }
 
+#if defined(__SSE2__)
+// Sixteen bytes at a time: the log pass spends most of its time here.
+std::size_t FindStop(const char* bytes, std::size_t size) {
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i stops = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, comma), _mm_cmpeq_epi8(block, carriageReturn)),
+            _mm_or_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(block, nul)));
+        if (const int mask = _mm_movemask_epi8(stops); mask != 0) {
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+    for (; i < size; ++i) {
+        if (Stops(bytes[i])) {
+            return i;
+        }
+    }
+    return size;
+}
+#else
 std::size_t FindStop(const char* bytes, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
         if (Stops(bytes[i])) {
@@ -18,16 +47,14 @@ std::size_t FindStop(const char* bytes, std::size_t size) {
     }
     return size;
 }
+#endif
 
 }  // namespace
 
 ItemReader::ItemReader(ByteSource& source, std::size_t bufferSize)
     : source_(source), buffer_(bufferSize) {}
 
-bool ItemReader::Fill() {
-    if (at_ < end_) {
-        return true;
-    }
+bool ItemReader::Refill() {
     if (ended_) {
         return false;
     }
@@ -54,9 +81,11 @@ bool ItemReader::AtEnd() {
 }
 
 void ItemReader::SkipBlanks() {
-    while (Fill() && buffer_[at_] == ' ') {
-        ++at_;
-    }
+    do {
+        while (at_ < end_ && buffer_[at_] == ' ') {
+            ++at_;
+        }
+    } while (at_ == end_ && Refill());
 }
 
 void ItemReader::Gather(std::size_t start) {

@@ -31,7 +31,9 @@ class ItemReader {
     int error() const { return error_; }
 
   private:
-    bool Fill();
+    // True when a byte is ready at the read position, reading the next piece if need be.
+    bool Fill() { return at_ < end_ || Refill(); }
+    bool Refill();
     void TakeLineFeedAfterReturn();
     void SkipBlanks();
     std::string_view Quoted();
