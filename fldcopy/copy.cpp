@@ -83,7 +83,6 @@ CopyResult CopyRecords(dos::File& input, dos::File& output, console::Console& co
         result.writeError = output.Write(lines.data(), Size(lines, end));
     }
     result.readError = reader.error();
-    result.records = count.value();
     input.Close();
     if (const int error = output.Close(); result.writeError == 0) {
         result.writeError = error;

@@ -2,8 +2,6 @@
 // The copy itself: every record of the input becomes one comma-delimited line of the output,
 // and the progress line counts the records written.
 
-#include <cstdint>
-
 #include "platform/console/clock.h"
 #include "platform/console/console.h"
 #include "platform/dos/file.h"
@@ -13,7 +11,6 @@ namespace fldcopy {
 struct CopyResult {
     int readError = 0;   // DOS error code of a failed read, or 0
     int writeError = 0;  // DOS error code of a failed write, or 0
-    std::int64_t records = 0;
 };
 
 // Shows the progress line, copies, closes both files and leaves the final count on its line. Where

@@ -10,7 +10,6 @@ RecordCount::RecordCount() {
 }
 
 void RecordCount::Increment() {
-    ++value_;
     std::size_t at = kLast;
     while (text_[at] == '9') {
         text_[at--] = '0';

@@ -4,7 +4,6 @@
 // number formatting.
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 namespace fldcopy {
@@ -13,7 +12,6 @@ class RecordCount {
   public:
     RecordCount();
     void Increment();
-    std::int64_t value() const { return value_; }
     std::string_view Text() const;
     // The text followed by `end` ("\r" or "\n"), ready to write in one piece.
     std::string_view TextThen(char end);
@@ -23,7 +21,6 @@ class RecordCount {
     static constexpr std::size_t kLast = 19;  // the last digit; one place after it for `end`
     std::array<char, kLast + 2> text_{};      // right-aligned, blanks before the first digit
     std::size_t first_ = kLast;               // index of the first digit
-    std::int64_t value_ = 0;
 };
 
 }  // namespace fldcopy

@@ -15,7 +15,6 @@ TEST(RecordCount, ShowsLikeAFourWidePrintfPastSixteenBits) {
         std::snprintf(expected, sizeof expected, "%4d", n);
         ASSERT_EQ(count.Text(), expected) << n;
     }
-    EXPECT_EQ(count.value(), 120000);
 }
 
 }  // namespace

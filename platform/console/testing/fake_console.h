@@ -19,15 +19,13 @@ class FakeConsole final : public Console {
 
     const std::string& output() const { return output_; }
     const std::string& errors() const { return errors_; }
-    int flushes() const { return flushes_; }
     int keysRead() const { return keysRead_; }
-    void ClearOutput() { output_.clear(); }
 
     void Write(std::string_view text) override;
     void MoveToColumn(int column) override;
     int Column() const override { return position_.Column(); }
     void ClearScreen() override;
-    void Flush() override { ++flushes_; }
+    void Flush() override {}
     bool IsTerminal() const override { return terminal_; }
     std::optional<std::string> ReadLine() override;
     int ReadKey() override;
@@ -40,7 +38,6 @@ class FakeConsole final : public Console {
     std::string errors_;
     std::deque<std::string> lines_;
     std::deque<int> keys_;
-    int flushes_ = 0;
     int keysRead_ = 0;
 };
 

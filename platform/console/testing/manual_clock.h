@@ -9,7 +9,6 @@ class ManualClock final : public Clock {
   public:
     explicit ManualClock(CalendarDate today = {1992, 3, 14}) : today_(today) {}
     void Advance(std::chrono::nanoseconds by) { now_ += by; }
-    void SetToday(CalendarDate today) { today_ = today; }
 
     std::chrono::steady_clock::time_point Now() const override { return now_; }
     CalendarDate Today() const override { return today_; }

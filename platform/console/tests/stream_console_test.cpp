@@ -12,7 +12,9 @@ namespace {
 class TempStream {
   public:
     explicit TempStream(std::string_view bytes = {}) : file_(std::tmpfile()) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file_);
+        if (!bytes.empty()) {
+            std::fwrite(bytes.data(), 1, bytes.size(), file_);
+        }
         std::fflush(file_);
         std::rewind(file_);
     }
