@@ -1,6 +1,5 @@
 #include "fldcopy/copy.h"
 
-#include <string>
 #include <vector>
 
 #include "fldcopy/fields.h"
@@ -12,6 +11,7 @@ namespace fldcopy {
 namespace {
 
 constexpr std::size_t kOutputBuffer = 1 << 20;
+constexpr std::size_t kPendingCounts = 1 << 16;
 
 std::size_t Size(const std::vector<char>& buffer, const char* end) {
     return static_cast<std::size_t>(end - buffer.data());
@@ -33,7 +33,10 @@ class ProgressLine {
     }
     void Show(RecordCount& count) {
         if (!terminal_) {
-            pending_.append(count.TextThen('\r'));
+            if (pendingEnd_ + RecordCount::kRoom > pending_.data() + pending_.size()) {
+                Send();
+            }
+            pendingEnd_ = count.PutThen(pendingEnd_, '\r');
         } else if (throttle_.Due()) {
             console_.Write(count.TextThen('\r'));
             console_.Flush();
@@ -41,8 +44,8 @@ class ProgressLine {
     }
     // Sends the counts gathered so far.
     void Send() {
-        console_.Write(pending_);
-        pending_.clear();
+        console_.Write({pending_.data(), Size(pending_, pendingEnd_)});
+        pendingEnd_ = pending_.data();
     }
     void Finish(RecordCount& count) {
         Send();
@@ -54,7 +57,8 @@ class ProgressLine {
     console::Console& console_;
     bool terminal_;
     console::Throttle throttle_;
-    std::string pending_;
+    std::vector<char> pending_ = std::vector<char>(kPendingCounts);
+    char* pendingEnd_ = pending_.data();
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "fldcopy/record_count.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace fldcopy {
 
@@ -25,6 +26,12 @@ void RecordCount::Increment() {
 std::string_view RecordCount::Text() const {
     const std::size_t start = std::min(first_, kLast + 1 - kWidth);
     return {text_.data() + start, kLast + 1 - start};
+}
+
+char* RecordCount::PutThen(char* at, char end) {
+    const std::string_view text = TextThen(end);
+    std::memcpy(at, text.data(), kRoom);
+    return at + text.size();
 }
 
 std::string_view RecordCount::TextThen(char end) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <string>
 
 namespace fldcopy {
 namespace {
@@ -14,6 +15,9 @@ TEST(RecordCount, ShowsLikeAFourWidePrintfPastSixteenBits) {
         count.Increment();
         std::snprintf(expected, sizeof expected, "%4d", n);
         ASSERT_EQ(count.Text(), expected) << n;
+        char put[RecordCount::kRoom + 8];
+        char* end = count.PutThen(put, '\r');
+        ASSERT_EQ(std::string(put, end), std::string(expected) + "\r") << n;
     }
 }
 
