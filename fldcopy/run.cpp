@@ -4,6 +4,7 @@
 
 #include "fldcopy/copy.h"
 #include "platform/dos/file.h"
+#include "platform/dos/file_identity.h"
 #include "platform/dos/resolve.h"
 
 namespace fldcopy {
@@ -48,6 +49,17 @@ int OpenFile(const std::string& name, dos::Lookup lookup, dos::OpenMode mode,
     return file.Open(resolved.path, mode);
 }
 
+// Creating the output truncates it, so an output that is the input itself would lose the input.
+bool IsTheInput(const std::string& outputName, const dos::File& input,
+                const dos::Environment& environment) {
+    const dos::Resolved output = dos::ResolvePath(outputName, dos::Lookup::Existing, environment);
+    dos::FileIdentity inputIdentity;
+    dos::FileIdentity outputIdentity;
+    return output.error == 0 && input.Identify(inputIdentity) == 0 &&
+           dos::IdentifyFile(output.path, outputIdentity) == 0 && inputIdentity.regular &&
+           inputIdentity.SameFileAs(outputIdentity);
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& arguments, Services services) {
@@ -65,7 +77,8 @@ int Run(const std::vector<std::string>& arguments, Services services) {
         return Fail(console, kInputOpenFailure, program, inputName);
     }
     dos::File output;
-    if (OpenFile(outputName, dos::Lookup::ForCreate, dos::OpenMode::Create, services.environment,
+    if (IsTheInput(outputName, input, services.environment) ||
+        OpenFile(outputName, dos::Lookup::ForCreate, dos::OpenMode::Create, services.environment,
                  output) != 0) {
         return Fail(console, kOutputOpenFailure, program, outputName);
     }

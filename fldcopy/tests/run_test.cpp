@@ -58,6 +58,18 @@ TEST(Fldcopy, OpenFailuresNameTheProgramAndTheFile) {
     EXPECT_EQ(g.console.output(), "");
 }
 
+TEST(Fldcopy, RefusesToCopyAFileOntoItself) {
+    for (const char* output : {"IN.TXT", "./in.txt", "link.txt"}) {
+        Fixture f;
+        f.folder.Write("in.txt", "keep me\r\n");
+        symlink("in.txt", (f.folder / "link.txt").c_str());
+        EXPECT_EQ(f.Run({"fldcopy", "in.txt", output}), 1) << output;
+        EXPECT_EQ(f.console.errors(),
+                  std::string("\n\afldcopy can't open the OUTPUT file: ") + output + ".\n");
+        EXPECT_EQ(f.folder.Read("in.txt"), "keep me\r\n");
+    }
+}
+
 TEST(Fldcopy, CopiesAndCountsEveryRecord) {
     Fixture f;
     f.folder.Write("phones.txt", "Blue Heron BBS\r\n\r\nabc");
