@@ -1,93 +1,15 @@
 #include "platform/console/cp437.h"
 
-#include <array>
+#include "platform/dos/cp437.h"
 
 namespace console {
-namespace {
-
-constexpr std::array<char32_t, 32> kLowGlyphs = {
-    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
-    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
-    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
-};
-
-constexpr std::array<char32_t, 128> kHighGlyphs = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF,
-    0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA,
-    0x00F1, 0x00D1, 0x00AA, 0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557,
-    0x255D, 0x255C, 0x255B, 0x2510, 0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
-    0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4, 0x03A6, 0x0398, 0x03A9, 0x03B4,
-    0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
-};
-
-int Cp437ByteOf(char32_t code) {
-    if (code >= 0x20 && code < 0x7F) {
-        return static_cast<int>(code);
-    }
-    for (int byte = 0; byte < 256; ++byte) {
-        if (Cp437Glyph(static_cast<unsigned char>(byte)) == code) {
-            return byte;
-        }
-    }
-    return '?';
-}
-
-// Decodes one UTF-8 character at `at`, advancing it; U+FFFD for a malformed one.
-char32_t NextCodePoint(std::string_view text, std::size_t& at) {
-    const auto lead = static_cast<unsigned char>(text[at++]);
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (lead < 0x80) {
-        return lead;
-    }
-    if (more == 0 || lead >= 0xF8) {
-        return 0xFFFD;
-    }
-    char32_t code = lead & (0x3F >> more);
-    while (more-- > 0) {
-        if (at >= text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) {
-            return 0xFFFD;
-        }
-        code = (code << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
-    }
-    return code;
-}
-
-}  // namespace
 
 char32_t Cp437Glyph(unsigned char byte) {
-    if (byte < 0x20) {
-        return kLowGlyphs[byte];
-    }
-    if (byte == 0x7F) {
-        return 0x2302;
-    }
-    if (byte >= 0x80) {
-        return kHighGlyphs[byte - 0x80];
-    }
-    return byte;
+    return dos::Cp437ToUnicode(byte);
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    dos::AppendUtf8(out, code);
 }
 
 std::string Utf8ToCp437(std::string_view utf8) {
@@ -95,8 +17,9 @@ std::string Utf8ToCp437(std::string_view utf8) {
     bytes.reserve(utf8.size());
     std::size_t at = 0;
     while (at < utf8.size()) {
-        const char32_t code = NextCodePoint(utf8, at);
-        bytes += static_cast<char>(code < 0x20 ? static_cast<int>(code) : Cp437ByteOf(code));
+        const char32_t code = dos::NextCodePoint(utf8, at);
+        bytes += static_cast<char>(code < 0x20 ? static_cast<std::uint8_t>(code)
+                                               : dos::Cp437FromUnicode(code).value_or('?'));
     }
     return bytes;
 }
