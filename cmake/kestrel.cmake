@@ -13,6 +13,7 @@ function(kestrel_program name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS})
   install(TARGETS ${name} RUNTIME DESTINATION bin)
+  set_property(GLOBAL APPEND PROPERTY KESTREL_PROGRAMS ${name})
 endfunction()
 
 # kestrel_tests(NAME SOURCES... [DEPENDS targets...]): one GoogleTest executable
