@@ -36,6 +36,7 @@ class Bench {
         options.output_fd = fileno(output_);
         options.term = "xterm-256color";
         options.handle_signals = false;
+        options.require_terminal = false;
         std::string error;
         terminal_ = pc::Terminal::Open(options, &error);
         if (!terminal_) {

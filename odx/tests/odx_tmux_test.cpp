@@ -46,20 +46,25 @@ class OdxInTmux : public ::testing::Test {
         }
     }
 
-    // Starts odx with `arguments` in the test's folder; its exit status goes to a file.
-    void Start(const std::string& arguments) {
+    // Starts odx with `arguments` in the test's folder, with TERM set to `term`; its exit
+    // status goes to a file. The pane stays after odx ends (set in the same tmux command, so
+    // that a program that ends at once leaves its messages too).
+    void Start(const std::string& arguments, const std::string& term = "tmux-256color") {
         const std::string odx = std::string(KESTREL_BIN_DIR) + "/odx";
         ASSERT_EQ(access(odx.c_str(), X_OK), 0) << odx;
         Tmux("-f /dev/null new-session -d -s odx -x 80 -y 25 -c " + folder_.path() +
-             " \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color sh -c '" + odx + " " +
-             arguments + "; echo \\$? > status'\"");
-        Tmux("set-option -t odx remain-on-exit on");
+             " \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=" + term + " sh -c '" + odx + " " +
+             arguments + "; echo \\$? > status'\" \\; set-option -t odx remain-on-exit on");
     }
 
     std::string Tmux(const std::string& arguments) {
         return Shell("tmux -L " + socket_ + " " + arguments);
     }
     std::string Screen() { return Tmux("capture-pane -p -t odx"); }
+    // The screen and the lines scrolled off it (tmux scrolls a dead pane's last screen away).
+    std::string ScreenAndHistory() { return Tmux("capture-pane -p -S - -t odx"); }
+    // The screen with its attributes as escape sequences.
+    std::string ScreenWithAttributes() { return Tmux("capture-pane -p -e -t odx"); }
     std::string Line(int row) {
         const std::string screen = Screen();
         std::size_t start = 0;
@@ -198,6 +203,53 @@ TEST_F(OdxInTmux, CtrlCDoesNotEndItAndAResizeRedrawsTheScreen) {
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_EQ(Format("#{alternate_on}"), "0");
+}
+
+// The terminal types odx is used in: xterm-compatible ones, tmux, screen (8 colours), the
+// Linux console (8 colours, no alternate screen) and a monochrome vt100.
+class OdxTerminalTypes : public OdxInTmux, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OdxTerminalTypes, DrawsMovesTheCursorAndLeavesTheTerminalClean) {
+    const std::string term = GetParam();
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR", term);
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_TRUE(Line(0).starts_with("\u2554\u2550\u2550")) << Screen();
+    EXPECT_TRUE(Line(19).starts_with("\u2551  \u2191/\u2193 Select Entry")) << Screen();
+    EXPECT_TRUE(Line(24).starts_with("\u255A\u2550\u2550")) << Screen();
+    Keys("Down");
+    Keys("Down");
+    const std::string shown = ScreenWithAttributes();
+    // The cursor row: blue on grey, or reversed on a terminal without colours.
+    const std::string bar = term == "vt100" ? "\x1b[7m" : "\x1b[34m\x1b[47m";
+    EXPECT_NE(shown.find(bar + "   3 THE LIGHTHOUSE"), std::string::npos)
+        << ::testing::PrintToString(shown);
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_EQ(Format("#{alternate_on}"), "0");
+    EXPECT_EQ(Screen().find("Select Entry"), std::string::npos) << Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, OdxTerminalTypes,
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux",
+                                           "vt100"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_F(OdxInTmux, RefusesATerminalThatCannotPlaceTheCursor) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR", "dumb");
+    EXPECT_EQ(ExitStatus(), "1");
+    const std::string shown = ScreenAndHistory();
+    EXPECT_NE(
+        shown.find("odx: TERM=dumb cannot place the cursor; a full-screen terminal is needed"),
+        std::string::npos)
+        << shown;
 }
 
 }  // namespace

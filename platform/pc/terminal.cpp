@@ -73,6 +73,31 @@ bool NoLocaleSet() {
     return true;
 }
 
+// $TERM, or empty when it is not set.
+std::string TermVariable() {
+    const char* value = std::getenv("TERM");
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+// Why the current terminal type cannot show a full screen, or empty when it can.
+std::string UnusableType(const std::string& type) {
+    if (tigetflag("hc") > 0 || Capability("cup").empty()) {
+        return "TERM=" + type + " cannot place the cursor; a full-screen terminal is needed";
+    }
+    return {};
+}
+
+// Why the terminal cannot be opened at all, or empty.
+std::string Refusal(const TerminalOptions& options, const std::string& type) {
+    if (options.require_terminal && (!isatty(options.input_fd) || !isatty(options.output_fd))) {
+        return "standard input and output must be a terminal";
+    }
+    if (type.empty()) {
+        return "TERM is not set; a full-screen terminal is needed";
+    }
+    return {};
+}
+
 }  // namespace
 
 struct Terminal::Impl {
@@ -104,7 +129,12 @@ struct Terminal::Impl {
 
     std::string keypad_on;
     std::string keypad_off;
+    // Clears a terminal without an alternate screen when the program leaves it, for good or
+    // for a child program.
+    std::string clear_on_leave;
 
+    bool StartSession(const std::string& type, std::string* error);
+    void EndSession();
     short PairFor(short foreground, short background);
     Style StyleFor(uint8_t attribute);
     void DrawCell(int row, int column, Cell cell);
@@ -112,6 +142,46 @@ struct Terminal::Impl {
     void ReadSize();
     void ClearStyles();
 };
+
+// Opens the ncurses session on the terminal's own streams; false with `error` filled when the
+// type is unknown or cannot show a full screen.
+bool Terminal::Impl::StartSession(const std::string& type, std::string* error) {
+    output = fdopen(dup(options.output_fd), "w");
+    input = fdopen(dup(options.input_fd), "r");
+    if (output == nullptr || input == nullptr) {
+        *error = std::string("cannot open the terminal: ") + std::strerror(errno);
+        return false;
+    }
+    session = newterm(type.c_str(), output, input);
+    if (session == nullptr) {
+        *error = "TERM=" + type + " is an unknown terminal type";
+        EndSession();
+        return false;
+    }
+    if (std::string unusable = UnusableType(type); !unusable.empty()) {
+        *error = std::move(unusable);
+        EndSession();
+        return false;
+    }
+    return true;
+}
+
+// Lets go of the session and the streams, and puts the terminal's modes back.
+void Terminal::Impl::EndSession() {
+    if (session != nullptr) {
+        delscreen(session);
+        session = nullptr;
+    }
+    for (FILE* stream : {output, input}) {
+        if (stream != nullptr) {
+            std::fclose(stream);
+        }
+    }
+    output = input = nullptr;
+    if (have_modes) {
+        tcsetattr(options.input_fd, TCSANOW, &saved_modes);
+    }
+}
 
 short Terminal::Impl::PairFor(short foreground, short background) {
     short& pair = pairs[(foreground + 1) * 17 + background + 1];
@@ -217,6 +287,11 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
         *error = "a terminal is already open";
         return nullptr;
     }
+    const std::string type = options.term.empty() ? TermVariable() : options.term;
+    if (std::string refusal = Refusal(options, type); !refusal.empty()) {
+        *error = std::move(refusal);
+        return nullptr;
+    }
     auto impl = std::make_unique<Impl>();
     impl->options = options;
     impl->have_modes = tcgetattr(options.input_fd, &impl->saved_modes) == 0;
@@ -226,23 +301,7 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
         std::setlocale(LC_CTYPE, "C.UTF-8");  // terminals are UTF-8 unless told otherwise
     }
     impl->unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-
-    impl->output = fdopen(dup(options.output_fd), "w");
-    impl->input = fdopen(dup(options.input_fd), "r");
-    if (impl->output == nullptr || impl->input == nullptr) {
-        *error = std::string("cannot open the terminal: ") + std::strerror(errno);
-        return nullptr;
-    }
-    const char* type = options.term.empty() ? nullptr : options.term.c_str();
-    if (type == nullptr && std::getenv("TERM") == nullptr) {
-        *error = "TERM is not set";
-        return nullptr;
-    }
-    impl->session = newterm(type, impl->output, impl->input);
-    if (impl->session == nullptr) {
-        *error = "unknown terminal type";
-        std::fclose(impl->output);
-        std::fclose(impl->input);
+    if (!impl->StartSession(type, error)) {
         return nullptr;
     }
     set_term(impl->session);
@@ -267,6 +326,9 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
     emit_output = impl->output;
     impl->keypad_on = Capability("smkx");
     impl->keypad_off = Capability("rmkx");
+    if (Capability("smcup").empty()) {
+        impl->clear_on_leave = Capability("clear");
+    }
     Emit(impl->keypad_on);
     impl->ReadSize();
 
@@ -274,7 +336,7 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
     open_terminal = terminal.get();
     if (options.handle_signals && terminal->impl_->have_modes) {
         std::string reset = Capability("rmcup") + Capability("cnorm") + Capability("sgr0") +
-                            terminal->impl_->keypad_off;
+                            terminal->impl_->keypad_off + terminal->impl_->clear_on_leave;
         terminal_guard::Install(options.input_fd, options.output_fd, terminal->impl_->saved_modes,
                                 reset);
         terminal_guard::SetExitHook(RestoreAtExit);
@@ -297,15 +359,11 @@ void Terminal::Close() {
         Emit(impl->keypad_off);
         curs_set(1);
         endwin();
+        Emit(impl->clear_on_leave);
     }
     terminal_guard::Remove();
     emit_output = nullptr;
-    delscreen(impl->session);
-    std::fclose(impl->output);
-    std::fclose(impl->input);
-    if (impl->have_modes) {
-        tcsetattr(impl->options.input_fd, TCSANOW, &impl->saved_modes);
-    }
+    impl->EndSession();
 }
 
 void Terminal::Present() {
@@ -461,6 +519,7 @@ void Terminal::Suspend() {
     }
     Emit(impl_->keypad_off);
     endwin();
+    Emit(impl_->clear_on_leave);
     impl_->suspended = true;
     terminal_guard::IgnoreKeyboardSignals(true);
 }

@@ -16,7 +16,11 @@
 //   or calls Screen::Refresh.
 // - The terminal is put back at destruction, at exit, on SIGTERM, SIGHUP and crash signals
 //   (terminal_guard.h). Suspend/Resume hand it to a child program and take it back, showing
-//   the screen as it was.
+//   the screen as it was. A terminal without an alternate screen (linux, vt100) is cleared
+//   whenever the program leaves it, as the PC's screen was when a program set the video mode
+//   back or cleared it for a shell.
+// - Open refuses what cannot show the screen: input or output that is not a terminal, TERM
+//   unset, unknown, or of a type that cannot place the cursor (dumb, hardcopy).
 //
 // One terminal can be open at a time.
 
@@ -39,13 +43,16 @@ struct TerminalOptions {
     // whatever the screen showed before they started.
     bool default_colours = false;
     bool handle_signals = true;
+    // Input and output must be terminals; tests and benchmarks that write into a file say no.
+    bool require_terminal = true;
     std::chrono::milliseconds escape_wait{25};
 };
 
 class Terminal final : public Keyboard, public Speaker, public Display {
   public:
-    // Sets the terminal up; nullptr with `error` filled when that cannot be done (no terminal
-    // type known, or a terminal already open).
+    // Sets the terminal up; nullptr with `error` filled when that cannot be done: input or
+    // output not a terminal, no usable terminal type, or a terminal already open. The message
+    // is a sentence for the user, without the program's name.
     static std::unique_ptr<Terminal> Open(const TerminalOptions& options, std::string* error);
     ~Terminal() override;
     Terminal(const Terminal&) = delete;

@@ -33,9 +33,11 @@ class EndToEndTest : public ::testing::Test {
         folder_.Write(kMenuFileName, testing::Bytes(records));
         const std::string program = std::string(KESTREL_BIN_DIR) + "/protmenu";
         session_ = std::make_unique<TmuxSession>(
-            folder_.path(), program + "; echo \"protmenu ended $?\"; sleep 60");
+            folder_.path(), program + "; echo \"protmenu ended $?\"; sleep 60", Term());
         Expect("PROTOCOL MENU");
     }
+
+    virtual std::string Term() const { return "tmux-256color"; }
 
     void Expect(const std::string& text) {
         std::string seen;
@@ -114,6 +116,30 @@ TEST_F(EndToEndTest, PagesWithEscTheShellAndQuit) {
     session_->Type("q");
     Expect("protmenu ended 0");
 }
+
+// Terminals with 8 colours (screen, the Linux console) and none (vt100); the last two have no
+// alternate screen, so the menu is cleared away before the shell and at the end.
+class EndToEndInTerminals : public EndToEndTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    std::string Term() const override { return GetParam(); }
+};
+
+TEST_P(EndToEndInTerminals, ShellsOnAClearScreenAndLeavesItClear) {
+    session_->Type("1");
+    Expect("Type EXIT to return");
+    EXPECT_EQ(session_->Screen().find("Leave a mark"), std::string::npos) << session_->Screen();
+    session_->Type("exit");
+    session_->Send("Enter");
+    Expect("m - Leave a mark");
+    session_->Type("q");
+    Expect("protmenu ended 0");
+    EXPECT_EQ(session_->Screen().find("Enter your choice:"), std::string::npos)
+        << session_->Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, EndToEndInTerminals,
+                         ::testing::Values("screen", "linux", "vt100"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace protmenu

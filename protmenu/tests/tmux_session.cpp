@@ -39,12 +39,11 @@ bool TmuxSession::Available() {
     return std::system("tmux -V >/dev/null 2>&1") == 0;
 }
 
-TmuxSession::TmuxSession(const std::string& folder, const std::string& command)
+TmuxSession::TmuxSession(const std::string& folder, const std::string& command,
+                         const std::string& term)
     : socket_("kestrel-protmenu-" + std::to_string(getpid())) {
-    const std::string inner =
-        "env COMSPEC=/bin/sh LANG=C.UTF-8 LC_ALL=C.UTF-8 "
-        "TERM=tmux-256color sh -c " +
-        Quoted(command);
+    const std::string inner = "env COMSPEC=/bin/sh LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=" + term +
+                              " sh -c " + Quoted(command);
     Tmux("-f /dev/null new-session -d -s menu -x 80 -y 25 -c " + Quoted(folder) + " " +
          Quoted(inner));
 }

@@ -12,8 +12,9 @@ class TmuxSession {
     static bool Available();
 
     // Starts `command` (a shell command line) in `folder`, in a UTF-8 locale with COMSPEC set
-    // to /bin/sh.
-    TmuxSession(const std::string& folder, const std::string& command);
+    // to /bin/sh and TERM to `term`.
+    TmuxSession(const std::string& folder, const std::string& command,
+                const std::string& term = "tmux-256color");
     ~TmuxSession();
     TmuxSession(const TmuxSession&) = delete;
     TmuxSession& operator=(const TmuxSession&) = delete;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,16 @@ class TerminalTest : public testing::Test {
         close(input_[1]);
         std::fclose(output_);
     }
+    // Options for a terminal of `term` on the test's file and pipe.
+    TerminalOptions OptionsFor(const std::string& term) {
+        TerminalOptions options;
+        options.input_fd = input_[0];
+        options.output_fd = fileno(output_);
+        options.term = term;
+        options.handle_signals = false;
+        options.require_terminal = false;
+        return options;
+    }
     void Open(bool monochrome = false, bool default_colours = false) {
         TerminalOptions options;
         options.default_colours = default_colours;
@@ -40,6 +52,7 @@ class TerminalTest : public testing::Test {
         options.term = "xterm-256color";
         options.monochrome = monochrome;
         options.handle_signals = false;
+        options.require_terminal = false;
         std::string error;
         terminal_ = Terminal::Open(options, &error);
         ASSERT_NE(terminal_, nullptr) << error;
@@ -149,6 +162,91 @@ TEST_F(TerminalTest, NoColorSettingMeansMonochrome) {
     terminal_->SetVideoMode(kColourMode);
     EXPECT_EQ(terminal_->VideoMode(), kMonochromeMode);
     unsetenv("NO_COLOR");
+}
+
+// Each way of not having a terminal that can show the screen is refused with its own message,
+// before anything is sent, and leaves nothing open.
+TEST_F(TerminalTest, RefusesWhatCannotShowAFullScreen) {
+    struct Case {
+        const char* term;  // "" with TERM unset
+        bool require_terminal;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"xterm-256color", true, "standard input and output must be a terminal"},
+        {"dumb", false, "TERM=dumb cannot place the cursor"},
+        {"no-such-terminal", false, "TERM=no-such-terminal is an unknown terminal type"},
+        {"", false, "TERM is not set"},
+    };
+    const char* saved = std::getenv("TERM");
+    const std::string term = saved == nullptr ? "" : saved;
+    for (const Case& c : cases) {
+        unsetenv("TERM");
+        TerminalOptions options = OptionsFor(c.term);
+        options.require_terminal = c.require_terminal;
+        std::string error;
+        EXPECT_EQ(Terminal::Open(options, &error), nullptr) << c.term;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_EQ(Sent(), "") << c.term;
+    }
+    if (saved != nullptr) {
+        setenv("TERM", term.c_str(), 1);
+    }
+    Open();  // a refusal keeps no terminal open
+}
+
+TEST_F(TerminalTest, OpensOnAPseudoTerminal) {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+    ASSERT_GE(slave, 0);
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ioctl(slave, TIOCSWINSZ, &size);
+    TerminalOptions options;
+    options.input_fd = slave;
+    options.output_fd = slave;
+    options.term = "xterm-256color";
+    options.handle_signals = false;
+    std::string error;
+    auto terminal = Terminal::Open(options, &error);
+    EXPECT_NE(terminal, nullptr) << error;
+    terminal.reset();
+    close(slave);
+    close(master);
+}
+
+// Without an alternate screen to leave (linux, vt100), closing the terminal or handing it to a
+// child clears the screen, as the PC's was; with one, the terminal shows what it had.
+TEST_F(TerminalTest, ClearsOnlyATerminalWithoutAnAlternateScreenWhenLeavingIt) {
+    const struct {
+        const char* term;
+        const char* clear;
+        bool cleared;
+    } cases[] = {{"vt100", "\x1b[H\x1b[J", true},
+                 {"linux", "\x1b[H\x1b[J", true},
+                 {"xterm-256color", "\x1b[H\x1b[2J", false}};
+    for (const auto& c : cases) {
+        std::string error;
+        auto terminal = Terminal::Open(OptionsFor(c.term), &error);
+        ASSERT_NE(terminal, nullptr) << error;
+        terminal->screen.Write(3, 3, "SHOWN", 0x1F);
+        terminal->Present();
+        Sent();
+        terminal->Suspend();
+        const std::string suspending = Sent();
+        EXPECT_EQ(suspending.find(c.clear) != std::string::npos, c.cleared)
+            << c.term << ": " << testing::PrintToString(suspending);
+        terminal->Resume();
+        Sent();
+        terminal.reset();
+        const std::string closing = Sent();
+        EXPECT_EQ(closing.find(c.clear) != std::string::npos, c.cleared)
+            << c.term << ": " << testing::PrintToString(closing);
+    }
 }
 
 TEST_F(TerminalTest, DecodesTypedKeys) {
