@@ -3,12 +3,10 @@
 #include "platform/dos/runtime_error.h"
 #include "scrtidy/format_run.h"
 #include "scrtidy/settings_file.h"
+#include "scrtidy/sign_on.h"
 
 namespace scrtidy {
 namespace {
-
-constexpr std::string_view kTitle = "SCRTIDY 1.0 ";
-constexpr std::string_view kSignOn = "Script source formatter for Kestrel";
 
 void CompleteSignOn(Console& console) {
     console.Write("- ");
@@ -16,7 +14,7 @@ void CompleteSignOn(Console& console) {
     console.EndLine();
 }
 
-void UserError(Console& console, std::string_view message) {
+void UserError(Console& console, const std::string& message) {
     console.SetForeground(kLightRed);
     console.Line(message);
     console.DefaultColours();
@@ -67,8 +65,18 @@ int Install(ProgramContext& context) {
         return kExitDone;
     }
     const InstallOutcome outcome = context.install.Run(context.record, *programFile);
-    if (outcome.next == InstallOutcome::Next::End) {
-        return outcome.exitStatus;
+    switch (outcome.next) {
+        case InstallOutcome::Next::End:
+            return kExitDone;
+        case InstallOutcome::Next::Fault:
+            return EndWithFault(context.console, outcome.error);
+        case InstallOutcome::Next::NotSaveable:
+            UserError(
+                context.console,
+                " * USER ERROR * Defaults Not Saved: No Single Settings Record In " + *programFile);
+            return kExitUserError;
+        case InstallOutcome::Next::Format:
+            break;
     }
     context.console.Write(kTitle);
     return Format(outcome.run.name, outcome.run.fast, outcome.record, context);

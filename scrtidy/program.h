@@ -21,10 +21,15 @@ constexpr int kExitUserError = 1;
 
 // What the install screen ended with.
 struct InstallOutcome {
-    enum class Next { End, Format } next = Next::End;
-    Command run;            // for Format: the file named at the prompt, checked to exist
-    SettingsRecord record;  // for Format: the working values, to be used in memory only
-    int exitStatus = kExitDone;
+    enum class Next {
+        End,          // Q, or S with the defaults saved
+        Format,       // R: format `run.name` with `record`, which is never saved
+        Fault,        // S failed: `error` holds the DOS code
+        NotSaveable,  // S found no single settings record in the program file
+    } next = Next::End;
+    Command run;
+    SettingsRecord record{};
+    int error = 0;
 };
 
 class InstallScreen {
