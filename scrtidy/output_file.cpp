@@ -28,8 +28,10 @@ int OutputFile::WriteLine(std::string_view text) {
     if (used_ + text.size() + 2 > size_ && Flush() != dos::kOk) {
         return error_;
     }
-    std::memcpy(buffer_.get() + used_, text.data(), text.size());
-    used_ += text.size();
+    if (!text.empty()) {
+        std::memcpy(buffer_.get() + used_, text.data(), text.size());
+        used_ += text.size();
+    }
     buffer_[used_++] = '\r';
     buffer_[used_++] = '\n';
     return error_;
