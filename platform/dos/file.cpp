@@ -108,6 +108,15 @@ int File::Length(std::uint64_t& length) const {
     return kOk;
 }
 
+int File::Identify(FileIdentity& identity) const {
+    struct stat info {};
+    if (fstat(fd_, &info) != 0) {
+        return ErrorFromErrno(errno, Operation::Other);
+    }
+    identity = IdentityOf(info);
+    return kOk;
+}
+
 int File::GetStamp(PackedDateTime& stamp) const {
     struct stat info {};
     if (fstat(fd_, &info) != 0) {

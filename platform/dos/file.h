@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/dos/file_identity.h"
 #include "platform/dos/packed_time.h"
 
 namespace dos {
@@ -34,6 +35,7 @@ class File {
     int Write(const void* buffer, std::size_t size);
     int Seek(std::uint64_t offset);
     int Length(std::uint64_t& length) const;
+    int Identify(FileIdentity& identity) const;
     int GetStamp(PackedDateTime& stamp) const;
     int SetStamp(PackedDateTime stamp);
     int Close();

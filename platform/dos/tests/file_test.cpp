@@ -4,6 +4,7 @@
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/error.h"
+#include "platform/dos/testing/file_size_limit.h"
 #include "platform/dos/testing/temp_folder.h"
 
 namespace dos {
@@ -65,6 +66,15 @@ TEST(File, RenameNeverReplacesAFile) {
     EXPECT_EQ(folder.Read("b"), "B");
     EXPECT_EQ(RenameFile(a, folder / "c"), kOk);
     EXPECT_EQ(RenameFile(a, folder / "d"), kFileNotFound);
+}
+
+TEST(File, AWriteTheDiskCannotTakeIsAWriteFault) {
+    testing::TempFolder folder;
+    File file;
+    ASSERT_EQ(file.Open(folder / "full", OpenMode::Create), kOk);
+    testing::FileSizeLimit limit(8);
+    EXPECT_EQ(file.Write("0123", 4), kOk);
+    EXPECT_EQ(file.Write("456789", 6), kDiskWriteError);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Copying a version-1 directory into a new file while rewriting the area codes of its
+// telephone numbers, one 74-byte entry at a time.
+
+#include <cstdio>
+
+#include "acswap/args.h"
+
+namespace acswap {
+
+// Copies the 250-byte header, then every entry while the input lasts: at least 200 entries
+// must be there, any number more is copied too, and a last piece shorter than an entry is
+// dropped. Each fault is printed as it is found. On any fault the new file is deleted and the
+// result is -1; otherwise the summary is printed and the result is 0. The old file is only read.
+int process(const arguments& args, std::FILE* out);
+
+}  // namespace acswap

@@ -1,0 +1,53 @@
+#include "bookup/files.h"
+
+#include "platform/dos/attributes.h"
+#include "platform/dos/error.h"
+#include "platform/dos/file_identity.h"
+#include "platform/dos/names.h"
+#include "platform/dos/resolve.h"
+
+namespace bookup {
+
+int OpenInfile(const std::string& name, std::string& path, dos::File& file) {
+    const dos::Resolved resolved = dos::ResolvePath(name, dos::Lookup::Existing);
+    if (resolved.error != dos::kOk) {
+        return resolved.error;
+    }
+    path = resolved.path;
+    return file.Open(path, dos::OpenMode::Read);
+}
+
+bool CompareFiles(const std::string& InputFile, const std::string& OutputFile) {
+    return dos::EqualNoCase(InputFile, OutputFile) || dos::SameExistingFile(InputFile, OutputFile);
+}
+
+std::string BackupName(const std::string& InputFile) {
+    return dos::UpperCase(dos::SplitName(InputFile).base + ".$IR");
+}
+
+int SwapFilenames(const std::string& inputPath, std::string& InputFile) {
+    const std::string newName = BackupName(InputFile);
+    const dos::Resolved target = dos::ResolvePath(newName, dos::Lookup::ForCreate);
+    if (target.error != dos::kOk) {
+        return target.error;
+    }
+    if (const int error = dos::RenameFile(inputPath, target.path)) {
+        return error;
+    }
+    InputFile = newName;
+    return dos::kOk;
+}
+
+int OpenOutfile(const std::string& path, const dos::File& input, dos::File& output) {
+    dos::FileIdentity reading;
+    dos::FileIdentity existing;
+    if (const int error = input.Identify(reading)) {
+        return error;
+    }
+    if (dos::IdentifyFile(path, existing) == dos::kOk && existing.SameFileAs(reading)) {
+        return dos::kAccessDenied;
+    }
+    return output.Open(path, dos::OpenMode::Create);
+}
+
+}  // namespace bookup
