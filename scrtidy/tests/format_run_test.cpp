@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/error.h"
+#include "platform/dos/testing/file_size_limit.h"
 #include "platform/dos/testing/temp_folder.h"
 #include "scrtidy/tests/recording_console.h"
 
@@ -106,6 +107,22 @@ TEST_F(FormatRun, EchoEndsBeforeColumn80) {
     EXPECT_EQ(folder_.Read("LONG.KSC"), " IF a\r\n    " + longLine + "\r\n");
     EXPECT_EQ(console_.Texts(),
               (std::vector<std::string>{" IF a", "    " + longLine.substr(0, 75)}));
+}
+
+TEST_F(FormatRun, FullDiskEndsTheRunWithTheInputInTheBackup) {
+    std::string script;
+    for (int i = 0; i < 400; ++i) {
+        script += kScript;
+    }
+    folder_.Write("BIG.KSC", script);
+    RunResult result;
+    {
+        dos::testing::FileSizeLimit limit(4096);
+        result = Run("BIG.KSC");
+    }
+    EXPECT_EQ(result.end, RunEnd::Fault);
+    EXPECT_EQ(result.error, dos::kDiskWriteError);
+    EXPECT_EQ(folder_.Read("BIG.BAK"), script);
 }
 
 TEST_F(FormatRun, EmptyFileStaysEmpty) {
