@@ -1,0 +1,475 @@
+#include "platform/pc/terminal.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "platform/pc/cp437.h"
+#include "platform/pc/key_decoder.h"
+#include "platform/pc/terminal_guard.h"
+
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <curses.h>
+
+// From <term.h>, whose many short macros (lines, columns, bell, ...) are kept out of this file.
+extern "C" int tputs(const char* string, int affected_lines, int (*put)(int));
+
+namespace pc {
+namespace {
+
+// PC colour numbers (blue 1, green 2, cyan 3, red 4, ...) to ANSI ones (red 1, green 2, ...).
+constexpr std::array<short, 8> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
+
+struct Style {
+    attr_t attributes = A_NORMAL;
+    short pair = 0;
+};
+
+std::string Capability(const char* name) {
+    char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) {
+        return {};
+    }
+    return value;
+}
+
+// Where Emit writes: the open terminal's output.
+FILE* emit_output = nullptr;
+
+int EmitCharacter(int character) {
+    return std::fputc(character, emit_output);
+}
+
+// Sends a capability string that ncurses does not manage itself.
+void Emit(const std::string& sequence) {
+    if (!sequence.empty() && emit_output != nullptr) {
+        tputs(sequence.c_str(), 1, EmitCharacter);
+        std::fflush(emit_output);
+    }
+}
+
+Terminal* open_terminal = nullptr;
+
+bool NoLocaleSet() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] != '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+struct Terminal::Impl {
+    TerminalOptions options;
+    FILE* output = nullptr;
+    FILE* input = nullptr;
+    SCREEN* session = nullptr;
+    termios saved_modes{};
+    bool have_modes = false;
+
+    bool unicode = false;
+    int colours = 0;  // 16, 8 or 0 (no colours)
+    bool monochrome = false;
+    std::array<Style, 256> styles{};
+    std::array<bool, 256> styled{};
+    std::array<short, 256> pairs{};  // by ANSI foreground * 16 + background
+    short next_pair = 1;
+
+    Screen::Cells shown{};
+    bool full_redraw = true;
+    Cursor shown_cursor{};
+    int shown_cursor_mode = -1;
+    bool suspended = false;
+    bool too_small = false;
+    int height = 0;
+    int width = 0;
+
+    std::string keypad_on;
+    std::string keypad_off;
+
+    short PairFor(short foreground, short background);
+    Style StyleFor(uint8_t attribute);
+    void DrawCell(int row, int column, Cell cell);
+    void DrawNotice();
+    void ReadSize();
+    void ClearStyles();
+};
+
+short Terminal::Impl::PairFor(short foreground, short background) {
+    short& pair = pairs[foreground * 16 + background];
+    if (pair == 0 && next_pair < COLOR_PAIRS) {
+        pair = next_pair++;
+        init_pair(pair, foreground, background);
+    }
+    return pair;
+}
+
+Style Terminal::Impl::StyleFor(uint8_t attribute) {
+    if (styled[attribute]) {
+        return styles[attribute];
+    }
+    int foreground = attribute & 0x0F;
+    int background = (attribute >> 4) & 0x0F;
+    Style style;
+    if (monochrome) {
+        int back = background & 7;
+        if (back == 2 || back == 3 || back == 6 || back == 7) {
+            style.attributes |= A_REVERSE;
+        } else if ((foreground & 7) == 1) {
+            style.attributes |= A_UNDERLINE;
+        } else if (foreground == 0 && back == 0) {
+            style.attributes |= A_INVIS;
+        }
+        if (foreground & 8) {
+            style.attributes |= A_BOLD;
+        }
+    } else if (colours >= 16) {
+        style.pair = PairFor(static_cast<short>(kAnsi[foreground & 7] + (foreground & 8)),
+                             static_cast<short>(kAnsi[background & 7] + (background & 8)));
+    } else {
+        style.pair = PairFor(kAnsi[foreground & 7], kAnsi[background & 7]);
+        if (foreground & 8) {
+            style.attributes |= A_BOLD;
+        }
+    }
+    styles[attribute] = style;
+    styled[attribute] = true;
+    return style;
+}
+
+void Terminal::Impl::DrawCell(int row, int column, Cell cell) {
+    Style style = StyleFor(cell.attribute);
+    wchar_t text[2] = {unicode ? static_cast<wchar_t>(Cp437ToUnicode(cell.character))
+                               : static_cast<wchar_t>(Cp437ToAscii(cell.character)),
+                       L'\0'};
+    cchar_t wide;
+    setcchar(&wide, text, style.attributes, style.pair, nullptr);
+    mvwadd_wch(stdscr, row, column, &wide);
+}
+
+void Terminal::Impl::DrawNotice() {
+    werase(stdscr);
+    char notice[128];
+    std::snprintf(notice, sizeof(notice),
+                  "This program needs an 80 x 25 terminal; this one is %d x %d.", width, height);
+    mvwaddnstr(stdscr, 0, 0, notice, width);
+    curs_set(0);
+    shown_cursor_mode = 0;
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+void Terminal::Impl::ReadSize() {
+    winsize size{};
+    if (ioctl(fileno(output), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        height = size.ws_row;
+        width = size.ws_col;
+        resize_term(height, width);
+    } else {
+        height = LINES;
+        width = COLS;
+    }
+    too_small = height < kRows || width < kColumns;
+}
+
+void Terminal::Impl::ClearStyles() {
+    styled.fill(false);
+}
+
+namespace {
+
+void RestoreAtExit() {
+    if (open_terminal != nullptr) {
+        open_terminal->Close();
+    }
+}
+
+}  // namespace
+
+Terminal::Terminal(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::string* error) {
+    if (open_terminal != nullptr) {
+        *error = "a terminal is already open";
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->options = options;
+    impl->have_modes = tcgetattr(options.input_fd, &impl->saved_modes) == 0;
+
+    std::setlocale(LC_CTYPE, "");
+    if (NoLocaleSet()) {
+        std::setlocale(LC_CTYPE, "C.UTF-8");  // terminals are UTF-8 unless told otherwise
+    }
+    impl->unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+    impl->output = fdopen(dup(options.output_fd), "w");
+    impl->input = fdopen(dup(options.input_fd), "r");
+    if (impl->output == nullptr || impl->input == nullptr) {
+        *error = std::string("cannot open the terminal: ") + std::strerror(errno);
+        return nullptr;
+    }
+    const char* type = options.term.empty() ? nullptr : options.term.c_str();
+    if (type == nullptr && std::getenv("TERM") == nullptr) {
+        *error = "TERM is not set";
+        return nullptr;
+    }
+    impl->session = newterm(type, impl->output, impl->input);
+    if (impl->session == nullptr) {
+        *error = "unknown terminal type";
+        std::fclose(impl->output);
+        std::fclose(impl->input);
+        return nullptr;
+    }
+    set_term(impl->session);
+    raw();
+    noecho();
+    nonl();
+    typeahead(-1);
+    intrflush(stdscr, FALSE);
+    leaveok(stdscr, FALSE);
+    scrollok(stdscr, FALSE);
+    idlok(stdscr, FALSE);
+
+    const char* no_colour = std::getenv("NO_COLOR");
+    bool colour_refused = no_colour != nullptr && no_colour[0] != '\0';
+    if (!colour_refused && has_colors() && start_color() == OK) {
+        impl->colours = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
+    }
+    impl->monochrome = options.monochrome || impl->colours == 0;
+
+    emit_output = impl->output;
+    impl->keypad_on = Capability("smkx");
+    impl->keypad_off = Capability("rmkx");
+    Emit(impl->keypad_on);
+    impl->ReadSize();
+
+    std::unique_ptr<Terminal> terminal(new Terminal(std::move(impl)));
+    open_terminal = terminal.get();
+    if (options.handle_signals && terminal->impl_->have_modes) {
+        std::string reset = Capability("rmcup") + Capability("cnorm") + Capability("sgr0") +
+                            terminal->impl_->keypad_off;
+        terminal_guard::Install(options.input_fd, options.output_fd, terminal->impl_->saved_modes,
+                                reset);
+        terminal_guard::SetExitHook(RestoreAtExit);
+    }
+    terminal->screen.AttachPresenter([t = terminal.get()] { t->Present(); });
+    return terminal;
+}
+
+Terminal::~Terminal() {
+    Close();
+}
+
+void Terminal::Close() {
+    if (!impl_) {
+        return;
+    }
+    std::unique_ptr<Impl> impl = std::move(impl_);
+    open_terminal = nullptr;
+    if (!impl->suspended) {
+        Emit(impl->keypad_off);
+        curs_set(1);
+        endwin();
+    }
+    terminal_guard::Remove();
+    emit_output = nullptr;
+    delscreen(impl->session);
+    std::fclose(impl->output);
+    std::fclose(impl->input);
+    if (impl->have_modes) {
+        tcsetattr(impl->options.input_fd, TCSANOW, &impl->saved_modes);
+    }
+}
+
+void Terminal::Present() {
+    Impl& t = *impl_;
+    if (t.suspended) {
+        return;
+    }
+    if (terminal_guard::TakeResize()) {
+        t.ReadSize();
+        clearok(curscr, TRUE);
+        t.full_redraw = true;
+    }
+    if (t.too_small) {
+        t.DrawNotice();
+        t.full_redraw = true;
+        return;
+    }
+    if (t.full_redraw) {
+        werase(stdscr);
+    }
+    const Screen::Cells& cells = screen.cells();
+    for (int i = 0; i < kRows * kColumns; ++i) {
+        if (t.full_redraw || cells[i] != t.shown[i]) {
+            t.DrawCell(i / kColumns, i % kColumns, cells[i]);
+            t.shown[i] = cells[i];
+        }
+    }
+    t.full_redraw = false;
+
+    const Cursor& cursor = screen.cursor();
+    bool on_screen = cursor.visible && cursor.row >= 0 && cursor.row < kRows &&
+                     cursor.column >= 0 && cursor.column < kColumns;
+    int mode = !on_screen ? 0 : cursor.end_line - cursor.start_line >= 4 ? 2 : 1;
+    if (mode != t.shown_cursor_mode) {
+        curs_set(mode);
+        t.shown_cursor_mode = mode;
+    }
+    leaveok(stdscr, on_screen ? FALSE : TRUE);
+    if (on_screen) {
+        wmove(stdscr, cursor.row, cursor.column);
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+}
+
+bool Terminal::ReadInput(int timeout_ms) {
+    pollfd fds[2] = {{impl_->options.input_fd, POLLIN, 0},
+                     {terminal_guard::ResizeDescriptor(), POLLIN, 0}};
+    int count = fds[1].fd >= 0 ? 2 : 1;
+    int ready = poll(fds, count, timeout_ms);
+    if (ready <= 0) {
+        return false;
+    }
+    if (count == 2 && (fds[1].revents & POLLIN)) {
+        Present();
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+        char buffer[256];
+        ssize_t got = read(impl_->options.input_fd, buffer, sizeof(buffer));
+        if (got > 0) {
+            pending_.append(buffer, static_cast<size_t>(got));
+            return true;
+        }
+        if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+            // The terminal has gone: end as a hang-up does.
+            raise(SIGHUP);
+        }
+    }
+    return false;
+}
+
+void Terminal::DecodePending() {
+    while (!pending_.empty()) {
+        DecodedKey decoded = DecodeKey(pending_, false);
+        if (decoded.kind == DecodedKey::Kind::Partial) {
+            if (ReadInput(static_cast<int>(impl_->options.escape_wait.count()))) {
+                continue;
+            }
+            decoded = DecodeKey(pending_, true);
+        }
+        if (decoded.kind == DecodedKey::Kind::Key) {
+            keys_.push_back(decoded.key);
+        }
+        pending_.erase(0, std::max<size_t>(decoded.length, 1));
+    }
+}
+
+void Terminal::Pump(int timeout_ms) {
+    if (ReadInput(timeout_ms)) {
+        DecodePending();
+    }
+}
+
+bool Terminal::KeyWaiting() {
+    Present();
+    if (keys_.empty()) {
+        Pump(0);
+    }
+    return !keys_.empty();
+}
+
+bool Terminal::WaitForKey(int ticks) {
+    Present();
+    auto deadline = std::chrono::steady_clock::now() + TicksToMilliseconds(ticks);
+    while (keys_.empty()) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() < 0) {
+            return false;
+        }
+        Pump(static_cast<int>(left.count()));
+    }
+    return true;
+}
+
+uint16_t Terminal::ReadKey() {
+    Present();
+    while (keys_.empty()) {
+        Pump(-1);
+    }
+    uint16_t key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+void Terminal::Flush() {
+    Pump(0);
+    keys_.clear();
+}
+
+void Terminal::Tone(int, std::chrono::milliseconds length) {
+    Present();
+    beep();
+    clock.Sleep(length);
+}
+
+int Terminal::VideoMode() const {
+    return impl_->monochrome ? kMonochromeMode : kColourMode;
+}
+
+void Terminal::SetVideoMode(int mode) {
+    bool monochrome = mode == kMonochromeMode || impl_->colours == 0;
+    if (monochrome != impl_->monochrome) {
+        impl_->monochrome = monochrome;
+        impl_->ClearStyles();
+        impl_->full_redraw = true;
+    }
+}
+
+void Terminal::Suspend() {
+    if (impl_->suspended) {
+        return;
+    }
+    Emit(impl_->keypad_off);
+    endwin();
+    impl_->suspended = true;
+    terminal_guard::IgnoreKeyboardSignals(true);
+}
+
+void Terminal::Resume() {
+    if (!impl_->suspended) {
+        return;
+    }
+    terminal_guard::IgnoreKeyboardSignals(false);
+    impl_->suspended = false;
+    reset_prog_mode();
+    Emit(impl_->keypad_on);
+    impl_->ReadSize();
+    clearok(curscr, TRUE);
+    impl_->full_redraw = true;
+    impl_->shown_cursor_mode = -1;
+    pending_.clear();
+    keys_.clear();
+    Present();
+}
+
+}  // namespace pc

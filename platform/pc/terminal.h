@@ -1,0 +1,92 @@
+#pragma once
+// The terminal back end: shows pc::Screen on a real terminal through ncursesw and reads the
+// keyboard from it.
+//
+// - Output: only cells that changed since the last showing are sent (and ncurses sends the
+//   least it can for those). CP437 becomes Unicode (ASCII stand-ins outside a UTF-8 locale).
+//   Attributes become 16 foreground and 16 background colours; on a terminal with only 8
+//   colours bright foregrounds are shown bold. With no locale set at all the terminal is taken
+//   to be UTF-8. The monochrome mode (asked for, NO_COLOR set,
+//   or no colours) shows attributes as plain, bold, underline and reverse. A terminal larger
+//   than 80 x 25 shows the screen at its top left; a smaller one shows a one-line notice
+//   until it is resized.
+// - Input: raw mode, so Ctrl-C, Ctrl-S and the like arrive as keys. Bytes are decoded by
+//   key_decoder.h; a lone Esc is told from Alt+key by a short wait.
+// - The screen is shown whenever the program waits for or asks about a key, sounds a tone,
+//   or calls Screen::Refresh.
+// - The terminal is put back at destruction, at exit, on SIGTERM, SIGHUP and crash signals
+//   (terminal_guard.h). Suspend/Resume hand it to a child program and take it back, showing
+//   the screen as it was.
+//
+// One terminal can be open at a time.
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "platform/pc/devices.h"
+
+namespace pc {
+
+struct TerminalOptions {
+    int input_fd = 0;
+    int output_fd = 1;
+    std::string term;  // terminal type; empty: $TERM
+    bool monochrome = false;
+    bool handle_signals = true;
+    std::chrono::milliseconds escape_wait{25};
+};
+
+class Terminal final : public Keyboard, public Speaker, public Display {
+  public:
+    // Sets the terminal up; nullptr with `error` filled when that cannot be done (no terminal
+    // type known, or a terminal already open).
+    static std::unique_ptr<Terminal> Open(const TerminalOptions& options, std::string* error);
+    ~Terminal() override;
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    Devices devices() { return {screen, *this, clock, *this, *this}; }
+
+    // Keyboard
+    bool KeyWaiting() override;
+    bool WaitForKey(int ticks) override;
+    uint16_t ReadKey() override;
+    void Flush() override;
+
+    // Speaker: the terminal bell, then the tone's length in silence.
+    void Tone(int frequency_hz, std::chrono::milliseconds length) override;
+
+    // Display
+    int VideoMode() const override;
+    void SetVideoMode(int mode) override;
+    void Refresh() override { Present(); }
+    void Suspend() override;
+    void Resume() override;
+
+    // Puts the terminal back now (the destructor does it too); the terminal is then closed
+    // and only destruction may follow.
+    void Close();
+
+    // Sends what changed on the screen.
+    void Present();
+
+    Screen screen;
+    SteadyClock clock;
+
+  private:
+    struct Impl;
+    explicit Terminal(std::unique_ptr<Impl> impl);
+
+    // Reads what has arrived within `timeout_ms` (-1: wait as long as it takes) and decodes it.
+    void Pump(int timeout_ms);
+    void DecodePending();
+    bool ReadInput(int timeout_ms);
+
+    std::unique_ptr<Impl> impl_;
+    std::deque<uint16_t> keys_;
+    std::string pending_;
+};
+
+}  // namespace pc

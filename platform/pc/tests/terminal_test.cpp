@@ -1,0 +1,179 @@
+#include "platform/pc/terminal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/pc/keys.h"
+
+namespace pc {
+namespace {
+
+// A terminal writing to a temporary file and reading from a pipe.
+class TerminalTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("LC_ALL", "C.UTF-8", 1);
+        unsetenv("NO_COLOR");
+        setenv("LINES", "25", 1);  // the output is a file, so the size comes from here
+        setenv("COLUMNS", "80", 1);
+        output_ = std::tmpfile();
+        ASSERT_NE(output_, nullptr);
+        ASSERT_EQ(pipe(input_), 0);
+    }
+    void TearDown() override {
+        terminal_.reset();
+        close(input_[0]);
+        close(input_[1]);
+        std::fclose(output_);
+    }
+    void Open(bool monochrome = false) {
+        TerminalOptions options;
+        options.input_fd = input_[0];
+        options.output_fd = fileno(output_);
+        options.term = "xterm-256color";
+        options.monochrome = monochrome;
+        options.handle_signals = false;
+        std::string error;
+        terminal_ = Terminal::Open(options, &error);
+        ASSERT_NE(terminal_, nullptr) << error;
+    }
+    // What the terminal has written since the last call.
+    std::string Sent() {
+        struct stat info {};
+        fstat(fileno(output_), &info);
+        std::string all(static_cast<size_t>(info.st_size), '\0');
+        pread(fileno(output_), all.data(), all.size(), 0);
+        std::string fresh = all.substr(read_);
+        read_ = all.size();
+        return fresh;
+    }
+    void Type(const std::string& bytes) {
+        ASSERT_EQ(write(input_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+
+    FILE* output_ = nullptr;
+    int input_[2] = {-1, -1};
+    size_t read_ = 0;
+    std::unique_ptr<Terminal> terminal_;
+};
+
+TEST_F(TerminalTest, ShowsCp437AsUnicode) {
+    Open();
+    terminal_->screen.Write(0, 0, "\xC9\xCD\xBB\x10\xFA", 0x1F);
+    terminal_->Present();
+    std::string sent = Sent();
+    EXPECT_NE(sent.find("\u2554\u2550\u2557\u25BA\u00B7"), std::string::npos);
+}
+
+TEST_F(TerminalTest, SendsNothingWhenNothingChangedAndLittleForOneCell) {
+    Open();
+    terminal_->screen.Write(5, 5, "HELLO", 0x1F);
+    terminal_->Present();
+    Sent();
+    terminal_->Present();
+    EXPECT_LE(Sent().size(), 8u);
+    terminal_->screen.Put(20, 40, Cell{'X', 0x1F});
+    terminal_->Present();
+    std::string sent = Sent();
+    EXPECT_NE(sent.find('X'), std::string::npos);
+    EXPECT_LT(sent.size(), 64u) << testing::PrintToString(sent);
+}
+
+TEST_F(TerminalTest, MovingABarOneRowSendsOnlyTheTwoRows) {
+    Open();
+    terminal_->screen.ShowCursor(false);
+    for (int row = 4; row < 14; ++row) {
+        terminal_->screen.Write(row, 2, "ROW" + std::to_string(row) + " FICTIONAL BOARD", 0x1F);
+    }
+    terminal_->screen.Paint(4, 2, 76, 0x71);
+    terminal_->Present();
+    Sent();
+    terminal_->screen.Paint(4, 2, 76, 0x1F);
+    terminal_->screen.Paint(5, 2, 76, 0x71);
+    terminal_->Present();
+    std::string sent = Sent();
+    EXPECT_NE(sent.find("ROW4 "), std::string::npos);
+    EXPECT_NE(sent.find("ROW5 "), std::string::npos);
+    for (int row = 6; row < 14; ++row) {
+        EXPECT_EQ(sent.find("ROW" + std::to_string(row)), std::string::npos) << row;
+    }
+}
+
+TEST_F(TerminalTest, BrightBackgroundsUseTheBrightColour) {
+    Open();
+    terminal_->screen.Write(0, 0, "B", 0xF0);  // black on bright white
+    terminal_->Present();
+    std::string sent = Sent();
+    // Background colour 15, in xterm's form for the bright colours.
+    EXPECT_NE(sent.find("\x1b[107m"), std::string::npos) << testing::PrintToString(sent);
+}
+
+TEST_F(TerminalTest, MonochromeUsesNoColour) {
+    Open(/*monochrome=*/true);
+    EXPECT_EQ(terminal_->VideoMode(), kMonochromeMode);
+    terminal_->screen.Write(0, 0, "M", 0x70);
+    terminal_->Present();
+    std::string sent = Sent();
+    EXPECT_EQ(sent.find("48;5;"), std::string::npos);
+    EXPECT_NE(sent.find(";7m"), std::string::npos) << testing::PrintToString(sent);
+}
+
+TEST_F(TerminalTest, NoColorSettingMeansMonochrome) {
+    setenv("NO_COLOR", "1", 1);
+    Open();
+    EXPECT_EQ(terminal_->VideoMode(), kMonochromeMode);
+    terminal_->SetVideoMode(kColourMode);
+    EXPECT_EQ(terminal_->VideoMode(), kMonochromeMode);
+    unsetenv("NO_COLOR");
+}
+
+TEST_F(TerminalTest, DecodesTypedKeys) {
+    Open();
+    Type("\x1b[Aq\x03\xc3\xa9");
+    EXPECT_EQ(terminal_->ReadKey(), key::kUp);
+    EXPECT_EQ(terminal_->ReadKey(), 0x1071);
+    EXPECT_EQ(terminal_->ReadKey(), 0x2E03);  // Ctrl-C is a key, not a signal
+    EXPECT_EQ(terminal_->ReadKey(), 0x0082);
+}
+
+TEST_F(TerminalTest, LoneEscIsToldFromAlt) {
+    Open();
+    Type("\x1b");
+    EXPECT_TRUE(terminal_->WaitForKey(5));
+    EXPECT_EQ(terminal_->ReadKey(), key::kEsc);
+    Type("\x1bx");
+    EXPECT_EQ(terminal_->ReadKey(), 0x2D00);
+}
+
+TEST_F(TerminalTest, TimedWaitEndsWithoutAKey) {
+    Open();
+    EXPECT_FALSE(terminal_->WaitForKey(1));
+    EXPECT_FALSE(terminal_->KeyWaiting());
+}
+
+TEST_F(TerminalTest, FlushDropsTypedKeys) {
+    Open();
+    Type("abc");
+    EXPECT_TRUE(terminal_->KeyWaiting());
+    terminal_->Flush();
+    EXPECT_FALSE(terminal_->KeyWaiting());
+}
+
+TEST_F(TerminalTest, ResumeRedrawsTheWholeScreen) {
+    Open();
+    terminal_->screen.Write(3, 3, "KEEP", 0x1E);
+    terminal_->Present();
+    terminal_->Suspend();
+    Sent();
+    terminal_->Resume();
+    EXPECT_NE(Sent().find("KEEP"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pc

@@ -1,0 +1,81 @@
+#include "ziptools/archive_stream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/dos/error.h"
+
+namespace ziptools {
+
+int ArchiveStream::Open(const std::string& path) {
+    begin_ = end_ = 0;
+    filePosition_ = 0;
+    if (const int error = file_.Open(path, dos::OpenMode::Read)) {
+        return error;
+    }
+    std::error_code ignored;
+    seekable_ = std::filesystem::is_regular_file(path, ignored);
+    return dos::kOk;
+}
+
+int ArchiveStream::Fill() {
+    std::size_t got = 0;
+    const int error = file_.Read(buffer_.data(), buffer_.size(), got);
+    begin_ = 0;
+    end_ = got;
+    filePosition_ += got;
+    return error;
+}
+
+int ArchiveStream::Read(void* destination, std::size_t size, std::size_t& got) {
+    auto* bytes = static_cast<unsigned char*>(destination);
+    got = 0;
+    while (got < size) {
+        if (begin_ == end_) {
+            if (const int error = Fill()) {
+                return error;
+            }
+            if (end_ == 0) {
+                break;
+            }
+        }
+        const std::size_t take = std::min(size - got, end_ - begin_);
+        std::memcpy(bytes + got, buffer_.data() + begin_, take);
+        begin_ += take;
+        got += take;
+    }
+    return dos::kOk;
+}
+
+int ArchiveStream::Skip(std::uint64_t count) {
+    const std::size_t buffered = end_ - begin_;
+    if (count <= buffered) {
+        begin_ += static_cast<std::size_t>(count);
+        return dos::kOk;
+    }
+    count -= buffered;
+    begin_ = end_ = 0;
+    if (seekable_) {
+        filePosition_ += count;
+        return file_.Seek(filePosition_);
+    }
+    while (count > 0) {
+        if (const int error = Fill()) {
+            return error;
+        }
+        if (end_ == 0) {
+            break;
+        }
+        begin_ = static_cast<std::size_t>(std::min<std::uint64_t>(count, end_));
+        count -= begin_;
+    }
+    return dos::kOk;
+}
+
+int ArchiveStream::Close() {
+    begin_ = end_ = 0;
+    return file_.Close();
+}
+
+}  // namespace ziptools

@@ -1,0 +1,30 @@
+#pragma once
+// The 30-byte local file header of a ZIP entry, as the reader uses it. Numbers are
+// little-endian; the sizes are signed 32-bit as stored.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ziptools {
+
+constexpr std::size_t kLocalHeaderSize = 30;
+constexpr std::uint32_t kCentralHeaderSignature = 0x02014B50;  // "PK\1\2"
+
+struct LocalHeader {
+    std::uint32_t signature = 0;
+    std::uint16_t method = 0;
+    std::uint16_t time = 0;  // DOS packed time
+    std::uint16_t date = 0;  // DOS packed date
+    std::int32_t compressedSize = 0;
+    std::int32_t uncompressedSize = 0;
+    std::uint16_t nameLength = 0;
+    std::uint16_t extraLength = 0;
+};
+
+LocalHeader DecodeLocalHeader(const unsigned char (&bytes)[kLocalHeaderSize]);
+
+// The number of data bytes that follow the name and extra field: the stored compressed size
+// read as the unsigned 32-bit count it is in the file.
+std::uint64_t DataLength(const LocalHeader& header);
+
+}  // namespace ziptools

@@ -1,0 +1,36 @@
+#include "ziptools/tests/test_files.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/dos/file.h"
+
+namespace ziptools::testing {
+
+dos::PackedDateTime StampOf(const std::string& path) {
+    dos::File file;
+    EXPECT_EQ(file.Open(path, dos::OpenMode::Read), 0) << path;
+    dos::PackedDateTime stamp;
+    EXPECT_EQ(file.GetStamp(stamp), 0);
+    return stamp;
+}
+
+void SetStampOf(const std::string& path, dos::PackedDateTime stamp) {
+    dos::File file;
+    ASSERT_EQ(file.Open(path, dos::OpenMode::Read), 0) << path;
+    ASSERT_EQ(file.SetStamp(stamp), 0);
+}
+
+void MakeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    ::close(fd);
+}
+
+}  // namespace ziptools::testing

@@ -1,0 +1,195 @@
+#include "ziptools/zip_reader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/dos/error.h"
+#include "platform/dos/testing/temp_folder.h"
+#include "ziptools/tests/zip_builder.h"
+
+namespace ziptools {
+namespace {
+
+using testing::Archive;
+using testing::FixtureEntry;
+
+// Every line a walk gives, up to the end of the walk.
+std::vector<std::string> Walk(const std::string& path) {
+    ZipReader reader;
+    EXPECT_EQ(reader.OpenArchive(path), kHeaderReady) << path;
+    std::vector<std::string> lines;
+    while (reader.status() == kHeaderReady) {
+        lines.push_back(reader.NextEntry());
+    }
+    EXPECT_EQ(reader.status(), kCentralDirectory);
+    EXPECT_FALSE(reader.fault());
+    return lines;
+}
+
+// The names shown in the lines (an empty line stays empty).
+std::vector<std::string> Names(const std::vector<std::string>& lines) {
+    std::vector<std::string> names;
+    for (const std::string& line : lines) {
+        names.push_back(line.size() > 48 ? line.substr(48) : line);
+    }
+    return names;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(IsZipName, AcceptsCapitalsOrLowerCaseAnywhereInTheName) {
+    EXPECT_TRUE(IsZipName("FOO.ZIP"));
+    EXPECT_TRUE(IsZipName("foo.zip"));
+    EXPECT_TRUE(IsZipName("C:\\DL.ZIPS\\README"));
+    EXPECT_FALSE(IsZipName("foo.Zip"));
+    EXPECT_FALSE(IsZipName("FOO.ARC"));
+    EXPECT_FALSE(IsZipName(""));
+}
+
+TEST(OpenArchive, GivesTheStatusOfTheNameAndTheOpen) {
+    dos::testing::TempFolder folder;
+    folder.Write("sample.zip", Archive({{.name = "A"}}));
+    folder.Write("other.Zip", Archive({{.name = "A"}}));
+    dos::testing::InFolder inside(folder.path());
+    ZipReader reader;
+    EXPECT_EQ(reader.OpenArchive(""), kNotZipName);
+    EXPECT_EQ(reader.OpenArchive("other.Zip"), kNotZipName);
+    EXPECT_EQ(reader.OpenArchive("MISSING.ZIP"), dos::kFileNotFound);
+    EXPECT_EQ(reader.OpenArchive("NOWHERE\\X.ZIP"), dos::kPathNotFound);
+    EXPECT_EQ(reader.OpenArchive("SAMPLE.ZIP"), kHeaderReady);
+    EXPECT_FALSE(reader.fault());
+}
+
+TEST(NextEntry, GivesOneLinePerEntryThenAnEmptyLineAtTheCentralDirectory) {
+    dos::testing::TempFolder folder;
+    const std::string path = folder.Write("T.ZIP", Archive({{.name = "README.TXT", .data = "hello"},
+                                                            {.name = "PROG.EXE",
+                                                             .data = std::string(300, 'x'),
+                                                             .method = 8,
+                                                             .uncompressedSize = 1200,
+                                                             .extra = "ext"}}));
+    ZipReader reader;
+    ASSERT_EQ(reader.OpenArchive(path), kHeaderReady);
+    EXPECT_EQ(reader.NextEntry(), "      5      5 stored     % 03-15-1992 14:30:08 README.TXT");
+    EXPECT_EQ(reader.NextEntry(), "    300   1200 A-Xtra   75% 03-15-1992 14:30:08 PROG.EXE");
+    EXPECT_EQ(reader.status(), kHeaderReady);
+    EXPECT_EQ(reader.NextEntry(), "");
+    EXPECT_EQ(reader.status(), kCentralDirectory);
+    EXPECT_EQ(reader.NextEntry(), "");
+}
+
+TEST(NextEntry, AFirstCentralHeaderGivesNoEntry) {
+    dos::testing::TempFolder folder;
+    const std::string path = folder.Write("T.ZIP", testing::CentralDirectory({{.name = "A"}}));
+    EXPECT_EQ(Walk(path), Strings{""});
+}
+
+TEST(NextEntry, ReadsTheDataOfADataDescriptorEntryAsTheNextHeader) {
+    // The sizes follow the data, so the header says 0 and the data is read as a header; here it
+    // starts with a central header signature and so ends the walk.
+    dos::testing::TempFolder folder;
+    const std::string data = "PK\1\2 the entry's own bytes";
+    const std::string path = folder.Write("T.ZIP", testing::LocalRecord({.name = "STREAM.TXT",
+                                                                         .data = data,
+                                                                         .compressedSize = 0,
+                                                                         .uncompressedSize = 0,
+                                                                         .flags = 8}) +
+                                                       "PK\7\x08" + testing::Long(0) +
+                                                       testing::Long(27) + testing::Long(27));
+    EXPECT_EQ(Walk(path),
+              (Strings{"               stored   10% 03-15-1992 14:30:08 STREAM.TXT", ""}));
+}
+
+TEST(NextEntry, ATruncatedArchiveEndsTheWalkAfterTheLastWholeHeader) {
+    const std::string first = testing::LocalRecord({.name = "FIRST.TXT", .data = "1234567890"});
+    const std::string second = testing::LocalRecord({.name = "SECOND.TXT", .data = "abcdefghij"});
+    const std::string whole = first + second;
+    struct Case {
+        std::string bytes;
+        Strings names;
+    };
+    const Case cases[] = {
+        {"", {""}},
+        {"PK\5\6" + std::string(18, '\0'), {""}},  // an end record alone
+        {first.substr(0, 20), {""}},
+        {first.substr(0, 35), {"FIRST", ""}},      // inside the name
+        {first.substr(0, 42), {"FIRST.TXT", ""}},  // inside the data
+        {first, {"FIRST.TXT", ""}},
+        {whole.substr(0, first.size() + 29), {"FIRST.TXT", ""}},
+        {whole, {"FIRST.TXT", "SECOND.TXT", ""}},
+    };
+    dos::testing::TempFolder folder;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Names(Walk(folder.Write("T.ZIP", c.bytes))), c.names) << c.bytes.size();
+    }
+}
+
+TEST(NextEntry, ReadsANameAndExtraFieldLongerThanTheBufferSafely) {
+    dos::testing::TempFolder folder;
+    const std::string longName(30000, 'N');
+    const std::string path = folder.Write(
+        "T.ZIP", Archive({{.name = longName, .data = "abc", .extra = std::string(40000, 'E')},
+                          {.name = "AFTER.TXT", .data = "x"}}));
+    const Strings lines = Walk(path);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].size(), 255u);
+    EXPECT_EQ(lines[0].substr(48), longName.substr(0, 207));
+    EXPECT_EQ(Names(lines)[1], "AFTER.TXT");
+}
+
+// An entry whose data is `size` bytes, written as a hole so that the test stays small on disk.
+std::string SparseArchive(const dos::testing::TempFolder& folder, std::uint32_t size) {
+    const std::string path = folder / "BIG.ZIP";
+    const std::string big =
+        testing::LocalRecord({.name = "BIG.DAT",
+                              .date = dos::PackDate(1990, 1, 1),
+                              .compressedSize = static_cast<std::int32_t>(size)});
+    const std::string after = testing::Archive({{.name = "AFTER.TXT", .data = "x"}});
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_EQ(::pwrite(fd, big.data(), big.size(), 0), static_cast<ssize_t>(big.size()));
+    const off_t next = static_cast<off_t>(big.size()) + size;
+    EXPECT_EQ(::pwrite(fd, after.data(), after.size(), next), static_cast<ssize_t>(after.size()));
+    ::close(fd);
+    return path;
+}
+
+TEST(NextEntry, SkipsDataOfAnySize) {
+    // Past 671,088,640 bytes a 16-bit count of 20480-byte blocks overflows; past 2 GiB the size
+    // no longer fits a signed 32-bit number. Both are still skipped in full.
+    dos::testing::TempFolder folder;
+    for (const std::uint32_t size : {700'000'000u, 0x80000010u, 0xFFFFFFF0u}) {
+        const Strings lines = Walk(SparseArchive(folder, size));
+        EXPECT_EQ(Names(lines), (Strings{"BIG.DAT", "AFTER.TXT", ""})) << size;
+    }
+    EXPECT_EQ(Walk(SparseArchive(folder, 0x80000010u))[0].substr(0, 7), "-214748");
+}
+
+TEST(NextEntry, AnArchiveReadThroughAPipeGivesTheSameLines) {
+    std::signal(SIGPIPE, SIG_IGN);  // the walk may end before the writer is done
+    const std::string whole = Archive({{.name = "ONE.TXT", .data = std::string(50000, '1')},
+                                       {.name = "TWO.TXT", .data = "2", .extra = "extra"}});
+    dos::testing::TempFolder folder;
+    for (const std::string& bytes :
+         {whole, whole.substr(0, whole.size() - 200), whole.substr(0, 30000)}) {
+        const Strings expected = Walk(folder.Write("FILE.ZIP", bytes));
+        const std::string pipe = folder / "PIPE.ZIP";
+        ::unlink(pipe.c_str());
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        std::thread writer([&] {
+            const int fd = ::open(pipe.c_str(), O_WRONLY);
+            [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+            ::close(fd);
+        });
+        EXPECT_EQ(Walk(pipe), expected);
+        writer.join();
+    }
+}
+
+}  // namespace
+}  // namespace ziptools
