@@ -1,6 +1,9 @@
 #include "scrtidy/install_menu.h"
 
 #include <array>
+#include <chrono>
+
+#include "platform/pc/keys.h"
 
 #include "scrtidy/characters.h"
 #include "scrtidy/command_line.h"
@@ -11,17 +14,13 @@
 namespace scrtidy {
 namespace {
 
-constexpr std::uint16_t kEnter = 0x1C0D;
-constexpr std::uint16_t kBackspace = 0x0E08;
-constexpr std::uint16_t kLeft = 0x4B00;
-constexpr std::uint16_t kHome = 0x4700;
+using std::chrono::milliseconds;
+
 constexpr char kFreePlace = '\xFA';  // a small centred dot
 constexpr int kPromptWidth = 78;
-
-// One tick of the PC's timer is 1/18.2 seconds.
-constexpr int Ticks(double ticks) {
-    return static_cast<int>(ticks * 1000.0 / 18.2 + 0.5);
-}
+constexpr std::uint8_t kTextAttribute = 0x07;
+constexpr milliseconds kOneTick = pc::TicksToMilliseconds(1);
+constexpr milliseconds kHalfTick = std::chrono::duration_cast<milliseconds>(pc::kTickLength / 2);
 
 struct Option {
     std::string_view label;
@@ -49,7 +48,7 @@ constexpr std::array<std::string_view, 4> kCommands = {
 };
 
 char KeyCharacter(std::uint16_t key) {
-    return static_cast<char>(key & 0xFF);
+    return static_cast<char>(pc::key::Character(key));
 }
 
 int DigitValue(char c) {
@@ -58,9 +57,9 @@ int DigitValue(char c) {
 
 class InstallMenu {
   public:
-    InstallMenu(InstallTerminal& terminal, const SettingsRecord& record,
-                const std::string& programFile, const InstallPlace& place)
-        : terminal_(terminal),
+    InstallMenu(pc::Devices& pc, const SettingsRecord& record, const std::string& programFile,
+                const InstallPlace& place)
+        : pc_(pc),
           record_(record),
           values_(ValuesOf(record)),
           programFile_(programFile),
@@ -76,10 +75,15 @@ class InstallMenu {
     }
     void ShowValue(int option);
     void Show();
-    void Click() { terminal_.Tone(1000, Ticks(0.5)); }
-    void ErrorBeep() { terminal_.Tone(100, Ticks(2)); }
+    // Rows and columns from 1.
+    void Put(int row, int column, std::string_view text) {
+        pc_.screen.Write(row - 1, column - 1, text, kTextAttribute);
+    }
+    void SetCursor(int row, int column) { pc_.screen.MoveCursor(row - 1, column - 1); }
+    void Click() { pc_.speaker.Tone(1000, kHalfTick); }
+    void ErrorBeep() { pc_.speaker.Tone(100, pc::TicksToMilliseconds(2)); }
     void DoubleBeep();
-    std::uint16_t WaitKey() { return terminal_.ReadKey(); }
+    std::uint16_t WaitKey() { return pc_.keyboard.ReadKey(); }
     char WaitCapital() { return UpperLetter(KeyCharacter(WaitKey())); }
     char WaitDigit();
 
@@ -88,10 +92,11 @@ class InstallMenu {
     void ChooseWidth();
     void ChooseColumn();
     void Toggle(int option, char (*change)(char));
+    std::string ReadLine(int row, int column);
     bool PromptRun(InstallOutcome& outcome);
     InstallOutcome Save();
 
-    InstallTerminal& terminal_;
+    pc::Devices& pc_;
     SettingsRecord record_;
     SettingsValues values_;
     std::string programFile_;
@@ -101,25 +106,24 @@ class InstallMenu {
 void InstallMenu::ShowValue(int option) {
     const Option& line = kOptions[static_cast<std::size_t>(option - 1)];
     const std::size_t size = line.position == kExtensionPosition ? kExtensionSize : 1;
-    terminal_.Put(Row(option), Column(option),
-                  std::string_view(&values_[ValueAt(line.position)], size));
+    Put(Row(option), Column(option), std::string_view(&values_[ValueAt(line.position)], size));
 }
 
 void InstallMenu::Show() {
-    terminal_.Put(kSignOnRow, 1, std::string(kTitle) + "Install - " + std::string(kSignOn));
+    Put(kSignOnRow, 1, std::string(kTitle) + "Install - " + std::string(kSignOn));
     for (int option = 1; option <= 9; ++option) {
-        terminal_.Put(Row(option), 1, kOptions[static_cast<std::size_t>(option - 1)].label);
+        Put(Row(option), 1, kOptions[static_cast<std::size_t>(option - 1)].label);
         ShowValue(option);
     }
     for (std::size_t i = 0; i < kCommands.size(); ++i) {
-        terminal_.Put(Row(10) + static_cast<int>(i), 1, kCommands[i]);
+        Put(Row(10) + static_cast<int>(i), 1, kCommands[i]);
     }
 }
 
 void InstallMenu::DoubleBeep() {
     for (int i = 0; i < 2; ++i) {
-        terminal_.Pause(200);
-        terminal_.Tone(500, Ticks(1));
+        pc_.clock.Sleep(milliseconds(200));
+        pc_.speaker.Tone(500, kOneTick);
     }
 }
 
@@ -138,28 +142,28 @@ std::string InstallMenu::EditField(int row, int column, std::string text) {
     const auto show = [&] {
         std::string shown = text;
         shown.resize(kExtensionSize, kFreePlace);
-        terminal_.Put(row, column, shown);
-        terminal_.SetCursor(row, column + static_cast<int>(text.size()));
+        Put(row, column, shown);
+        SetCursor(row, column + static_cast<int>(text.size()));
     };
     for (;;) {
         show();
         const std::uint16_t key = WaitKey();
         const char c = KeyCharacter(key);
-        if (key == kEnter) {
+        if (key == pc::key::kEnter) {
             return text;
         }
-        if (key == kBackspace || key == kLeft) {
+        if (key == pc::key::kBackspace || key == pc::key::kLeft) {
             if (!text.empty()) {
                 text.pop_back();
             }
-        } else if (key == kHome) {
+        } else if (key == pc::key::kHome) {
             text.clear();
         } else if (c != 0) {
             const bool allowed = kNameCharacters.find(c) != std::string_view::npos;
             if (allowed && text.size() < kExtensionSize) {
                 text += c;
             } else {
-                terminal_.Tone(50, Ticks(1));
+                pc_.speaker.Tone(50, kOneTick);
             }
         }
     }
@@ -182,7 +186,7 @@ void InstallMenu::EditExtension() {
 void InstallMenu::ChooseWidth() {
     const int row = Row(3);
     const int column = Column(3);
-    terminal_.SetCursor(row, column);
+    SetCursor(row, column);
     DoubleBeep();
     char choice = WaitCapital();
     while (choice != 'V' && choice != 'F') {
@@ -193,11 +197,11 @@ void InstallMenu::ChooseWidth() {
         Value(kIndentWidthPosition) = 'V';
     } else {
         constexpr std::string_view kAsk = "Width ? (1-9)";
-        terminal_.Put(row, column, kAsk);
-        terminal_.SetCursor(row, column + static_cast<int>(kAsk.size()));
+        Put(row, column, kAsk);
+        SetCursor(row, column + static_cast<int>(kAsk.size()));
         Value(kIndentWidthPosition) = WaitDigit();
     }
-    terminal_.Put(row, column, std::string(13, ' '));
+    Put(row, column, std::string(13, ' '));
     ShowValue(3);
 }
 
@@ -205,11 +209,11 @@ void InstallMenu::ChooseColumn() {
     constexpr std::string_view kAsk = "Column ? (1-9)";
     const int row = Row(5);
     const int column = Column(5);
-    terminal_.Put(row, column, kAsk);
-    terminal_.SetCursor(row, column + static_cast<int>(kAsk.size()));
+    Put(row, column, kAsk);
+    SetCursor(row, column + static_cast<int>(kAsk.size()));
     DoubleBeep();
     Value(kStartColumnPosition) = WaitDigit();
-    terminal_.Put(row, column, std::string(14, ' '));
+    Put(row, column, std::string(14, ' '));
     ShowValue(5);
 }
 
@@ -220,22 +224,23 @@ void InstallMenu::Toggle(int option, char (*change)(char)) {
     Click();
 }
 
-std::string ReadLine(InstallTerminal& terminal, int row, int column) {
+std::string InstallMenu::ReadLine(int row, int column) {
     std::string text;
     for (;;) {
-        terminal.SetCursor(row, column + static_cast<int>(text.size()));
-        const std::uint16_t key = terminal.ReadKey();
+        SetCursor(row, column + static_cast<int>(text.size()));
+        const std::uint16_t key = WaitKey();
         const char c = KeyCharacter(key);
-        if (key == kEnter) {
+        if (key == pc::key::kEnter) {
             return text;
         }
-        if (key == kBackspace) {
+        if (key == pc::key::kBackspace) {
             if (!text.empty()) {
                 text.pop_back();
-                terminal.Put(row, column + static_cast<int>(text.size()), " ");
+                Put(row, column + static_cast<int>(text.size()), " ");
             }
-        } else if (static_cast<unsigned char>(c) >= ' ' && column + text.size() < 80) {
-            terminal.Put(row, column + static_cast<int>(text.size()), std::string_view(&c, 1));
+        } else if (static_cast<unsigned char>(c) >= ' ' &&
+                   column + static_cast<int>(text.size()) < pc::kColumns) {
+            Put(row, column + static_cast<int>(text.size()), std::string_view(&c, 1));
             text += c;
         }
     }
@@ -243,13 +248,12 @@ std::string ReadLine(InstallTerminal& terminal, int row, int column) {
 
 bool InstallMenu::PromptRun(InstallOutcome& outcome) {
     constexpr std::string_view kAsk = "Filename : ";
-    terminal_.Put(kPromptRow, 1, kAsk);
-    const Command command =
-        ParseRunName(ReadLine(terminal_, kPromptRow, static_cast<int>(kAsk.size()) + 1));
+    Put(kPromptRow, 1, kAsk);
+    const Command command = ParseRunName(ReadLine(kPromptRow, static_cast<int>(kAsk.size()) + 1));
     const auto found = FindScript(command.name, false, place_.environment);
     if (!found) {
-        terminal_.Put(kPromptRow, 12, "Not Found" + std::string(28, ' '));
-        terminal_.Tone(200, Ticks(1));
+        Put(kPromptRow, 12, "Not Found" + std::string(28, ' '));
+        pc_.speaker.Tone(200, kOneTick);
         return false;
     }
     outcome.next = InstallOutcome::Next::Format;
@@ -278,10 +282,11 @@ InstallOutcome InstallMenu::Save() {
 InstallOutcome InstallMenu::Run() {
     Show();
     for (;;) {
-        terminal_.SetCursor(kOptionMarkRow, 2);
-        terminal_.FlushKeys();
+        SetCursor(kOptionMarkRow, 2);
+        pc_.screen.ShowCursor(true);
+        pc_.keyboard.Flush();
         const char key = WaitCapital();
-        terminal_.Put(kPromptRow, 1, std::string(kPromptWidth, ' '));
+        Put(kPromptRow, 1, std::string(kPromptWidth, ' '));
         InstallOutcome outcome;
         switch (key) {
             case 'Q':
@@ -325,9 +330,9 @@ InstallOutcome InstallMenu::Run() {
 
 }  // namespace
 
-InstallOutcome RunInstallMenu(InstallTerminal& terminal, const SettingsRecord& record,
+InstallOutcome RunInstallMenu(pc::Devices& pc, const SettingsRecord& record,
                               const std::string& programFile, const InstallPlace& place) {
-    return InstallMenu(terminal, record, programFile, place).Run();
+    return InstallMenu(pc, record, programFile, place).Run();
 }
 
 }  // namespace scrtidy

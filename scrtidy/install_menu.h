@@ -6,12 +6,13 @@
 
 #include "platform/dos/environment.h"
 #include "platform/dos/file_layer.h"
-#include "scrtidy/install_terminal.h"
+#include "platform/pc/devices.h"
 #include "scrtidy/program.h"
 
 namespace scrtidy {
 
-// Rows of the screen: the sign-on line, the menu, and the line below it for prompts.
+// Rows of the screen, counted from 1 as its columns are: the sign-on line, the menu, and the
+// line below it for prompts.
 constexpr int kSignOnRow = 1;
 constexpr int kFirstOptionRow = 2;  // line [1]; line [n] is on row n + 1
 constexpr int kOptionMarkRow = 14;  // "[?] Option ..."
@@ -22,7 +23,7 @@ struct InstallPlace {
     dos::FileLayer& files;
 };
 
-InstallOutcome RunInstallMenu(InstallTerminal& terminal, const SettingsRecord& record,
+InstallOutcome RunInstallMenu(pc::Devices& pc, const SettingsRecord& record,
                               const std::string& programFile, const InstallPlace& place);
 
 }  // namespace scrtidy

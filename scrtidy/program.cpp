@@ -75,6 +75,9 @@ int Install(ProgramContext& context) {
                 context.console,
                 " * USER ERROR * Defaults Not Saved: No Single Settings Record In " + *programFile);
             return kExitUserError;
+        case InstallOutcome::Next::NoScreen:
+            context.console.Fault("Cannot open the install screen: " + outcome.message);
+            return kExitUserError;
         case InstallOutcome::Next::Format:
             break;
     }

@@ -3,7 +3,8 @@
 // run and the install screen. Returns the exit status.
 //
 // Exit statuses: 0 after a run, the usage text or the install screen; 1 after a user error
-// (no such file, a backup name that is the file's own, defaults that cannot be saved); on a
+// (no such file, a backup name that is the file's own, defaults that cannot be saved, no
+// terminal for the install screen); on a
 // failing file operation the classic number of its fault message.
 
 #include <string>
@@ -26,10 +27,12 @@ struct InstallOutcome {
         Format,       // R: format `run.name` with `record`, which is never saved
         Fault,        // S failed: `error` holds the DOS code
         NotSaveable,  // S found no single settings record in the program file
+        NoScreen,     // the screen could not be opened: `message` says why
     } next = Next::End;
     Command run;
     SettingsRecord record{};
     int error = 0;
+    std::string message;
 };
 
 class InstallScreen {

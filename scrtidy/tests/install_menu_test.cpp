@@ -1,94 +1,29 @@
 #include "scrtidy/install_menu.h"
 
-#include <deque>
-#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/dos/testing/temp_folder.h"
+#include "platform/pc/headless.h"
+#include "platform/pc/keys.h"
 
 namespace scrtidy {
 namespace {
 
 using dos::testing::TempFolder;
+using std::chrono::milliseconds;
 
-// An 80 x 25 screen of characters with a queue of keys; records tones, pauses and flushes.
-class FakeTerminal final : public InstallTerminal {
-  public:
-    struct Sound {
-        int hertz;
-        int milliseconds;
-        friend bool operator==(const Sound&, const Sound&) = default;
-    };
-
-    FakeTerminal() : rows_(25, std::string(80, ' ')) {}
-
-    void Put(int row, int column, std::string_view text) override {
-        std::string& line = rows_.at(static_cast<std::size_t>(row - 1));
-        for (std::size_t i = 0; i < text.size() && column - 1 + i < 80; ++i) {
-            line[static_cast<std::size_t>(column - 1) + i] = text[i];
-        }
-    }
-    void SetCursor(int row, int column) override {
-        cursorRow = row;
-        cursorColumn = column;
-    }
-    void FlushKeys() override { ++flushes; }
-    std::uint16_t ReadKey() override {
-        if (beforeRead) {
-            beforeRead(*this);
-        }
-        EXPECT_FALSE(keys.empty()) << "waiting for a key that never comes";
-        if (keys.empty()) {
-            return 0x1051;  // Q, so that a broken test ends
-        }
-        const std::uint16_t key = keys.front();
-        keys.pop_front();
-        waitedAt.emplace_back(cursorRow, cursorColumn);
-        return key;
-    }
-    void Tone(int hertz, int milliseconds) override { sounds.push_back({hertz, milliseconds}); }
-    void Pause(int milliseconds) override { sounds.push_back({0, milliseconds}); }
-
-    void Type(std::string_view text) {
-        for (char c : text) {
-            keys.push_back(static_cast<std::uint16_t>(static_cast<unsigned char>(c)));
-        }
-    }
-    void Press(std::uint16_t key) { keys.push_back(key); }
-
-    // Row and column count from 1.
-    std::string Text(int row, int column, std::size_t size) const {
-        return rows_[static_cast<std::size_t>(row - 1)].substr(static_cast<std::size_t>(column - 1),
-                                                               size);
-    }
-    std::string Row(int row) const {
-        const std::string& line = rows_[static_cast<std::size_t>(row - 1)];
-        return line.substr(0, line.find_last_not_of(' ') + 1);
-    }
-
-    std::deque<std::uint16_t> keys;
-    std::function<void(const FakeTerminal&)> beforeRead;  // looks at the screen at each wait
-    std::vector<Sound> sounds;
-    std::vector<std::pair<int, int>> waitedAt;
-    int flushes = 0;
-    int cursorRow = 0;
-    int cursorColumn = 0;
-
-  private:
-    std::vector<std::string> rows_;
+struct Sound {
+    int hertz;
+    milliseconds length;
+    friend bool operator==(const Sound&, const Sound&) = default;
 };
 
-constexpr FakeTerminal::Sound kClick{1000, 27};
-constexpr FakeTerminal::Sound kError{100, 110};
-constexpr FakeTerminal::Sound kRefused{50, 55};
-const std::vector<FakeTerminal::Sound> kDouble = {{0, 200}, {500, 55}, {0, 200}, {500, 55}};
-
-constexpr std::uint16_t kEnter = 0x1C0D;
-constexpr std::uint16_t kBackspace = 0x0E08;
-constexpr std::uint16_t kHome = 0x4700;
-constexpr std::uint16_t kLeft = 0x4B00;
+const Sound kClick{1000, milliseconds(27)};
+const Sound kError{100, milliseconds(109)};
+const Sound kRefused{50, milliseconds(54)};
+const Sound kHalfOfDouble{500, milliseconds(54)};
 
 const std::string kHead(1000, 'h');
 
@@ -98,8 +33,42 @@ class InstallMenuTest : public ::testing::Test {
         : program_(folder_.Write("scrtidy", kHead + "UnIqKVFBAK2F CLU  " + "tail")),
           inside_(folder_.path()) {}
 
+    // Each key comes a tick after what came before, so that it is not typed ahead of the
+    // program's wait and discarded.
+    void Type(std::string_view typed) {
+        for (char c : typed) {
+            Press(pc::key::ForCharacter(static_cast<std::uint8_t>(c)));
+        }
+    }
+    void Press(std::uint16_t key) {
+        pc_.keyboard.Pause(1);
+        pc_.keyboard.Push(key);
+    }
+    // Notes where the cursor is when the program reaches this point of the keys.
+    void NoteCursor() {
+        pc_.keyboard.Then([this] {
+            cursors_.emplace_back(pc_.screen.cursor().row + 1, pc_.screen.cursor().column + 1);
+        });
+    }
+
     InstallOutcome Run() {
-        return RunInstallMenu(terminal_, EmbeddedRecord(), program_, {environment_, files_});
+        pc::Devices devices = pc_.devices();
+        return RunInstallMenu(devices, EmbeddedRecord(), program_, {environment_, files_});
+    }
+    std::vector<Sound> Sounds() const {
+        std::vector<Sound> sounds;
+        for (const pc::RecordedTone& tone : pc_.speaker.tones()) {
+            sounds.push_back({tone.frequency_hz, tone.length});
+        }
+        return sounds;
+    }
+    // Rows and columns from 1, as the menu counts them.
+    std::string Text(int row, int column, int count) const {
+        return pc_.screen.Text(row - 1, column - 1, count);
+    }
+    std::string Row(int row) const {
+        std::string line = pc_.screen.Row(row - 1);
+        return line.erase(line.find_last_not_of(' ') + 1);
     }
     std::string SavedValues() const { return folder_.Read("scrtidy").substr(kHead.size() + 4, 14); }
 
@@ -108,11 +77,13 @@ class InstallMenuTest : public ::testing::Test {
     dos::testing::InFolder inside_;
     dos::MapEnvironment environment_;
     dos::FileLayer files_;
-    FakeTerminal terminal_;
+    pc::Headless pc_;
+    std::vector<std::pair<int, int>> cursors_;
 };
 
 TEST_F(InstallMenuTest, ShowsTheShippedValuesAtTheirColumns) {
-    terminal_.Type("q");
+    NoteCursor();
+    Type("q");
     EXPECT_EQ(Run().next, InstallOutcome::Next::End);
     const std::vector<std::string> expected = {
         "SCRTIDY 1.0 Install - Script source formatter for Kestrel",
@@ -132,7 +103,7 @@ TEST_F(InstallMenuTest, ShowsTheShippedValuesAtTheirColumns) {
         "",
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(terminal_.Row(static_cast<int>(i) + 1), expected[i]) << i + 1;
+        EXPECT_EQ(Row(static_cast<int>(i) + 1), expected[i]) << i + 1;
     }
     const struct {
         int row, column;
@@ -140,128 +111,128 @@ TEST_F(InstallMenuTest, ShowsTheShippedValuesAtTheirColumns) {
     } values[] = {{2, 34, "BAK"}, {3, 73, "K"}, {4, 43, "V"}, {5, 44, "F"}, {6, 40, "2"},
                   {7, 42, "F"},   {8, 60, "U"}, {9, 68, "C"}, {10, 63, "L"}};
     for (const auto& v : values) {
-        EXPECT_EQ(terminal_.Text(v.row, v.column, v.value.size()), v.value) << v.row;
+        EXPECT_EQ(Text(v.row, v.column, static_cast<int>(v.value.size())), v.value) << v.row;
+        EXPECT_EQ(pc_.Attribute(v.row - 1, v.column - 1), 0x07) << v.row;
     }
-    EXPECT_EQ(terminal_.waitedAt.front(), std::make_pair(14, 2));
+    EXPECT_EQ(cursors_, (std::vector<std::pair<int, int>>{{14, 2}}));
+    EXPECT_TRUE(pc_.screen.cursor().visible);
     EXPECT_EQ(SavedValues(), "KVFBAK2F CLU  ");
 }
 
 TEST_F(InstallMenuTest, StartingColumnAndSave) {
-    terminal_.Type("5x04s");
+    Type("5");
+    NoteCursor();
+    Type("x04");
+    NoteCursor();
+    Type("s");
     EXPECT_EQ(Run().next, InstallOutcome::Next::End);
-    EXPECT_EQ(terminal_.Row(6), "[5] Starting indention column number : 4");
-    EXPECT_EQ(terminal_.waitedAt[1], std::make_pair(6, 54));
-    std::vector<FakeTerminal::Sound> sounds = kDouble;
-    sounds.push_back(kError);
-    sounds.push_back(kError);
-    EXPECT_EQ(terminal_.sounds, sounds);
+    EXPECT_EQ(Row(6), "[5] Starting indention column number : 4");
+    EXPECT_EQ(cursors_, (std::vector<std::pair<int, int>>{{6, 54}, {14, 2}}));
+    EXPECT_EQ(Sounds(), (std::vector<Sound>{kHalfOfDouble, kHalfOfDouble, kError, kError}));
+    // Each half of the double beep comes after a pause of 0.2 seconds (3.6 ticks).
+    const auto& tones = pc_.speaker.tones();
+    EXPECT_GE(tones[1].at_tick - tones[0].at_tick, 4);
     EXPECT_EQ(SavedValues(), "KVFBAK4F CLU  ");
 }
 
 TEST_F(InstallMenuTest, TogglesAndCyclesClick) {
-    terminal_.Type("2224677778899q");
+    Type("2224677778899q");
     EXPECT_EQ(Run().next, InstallOutcome::Next::End);
-    EXPECT_EQ(terminal_.Text(3, 73, 1), "D");
-    EXPECT_EQ(terminal_.Text(5, 44, 1), "I");
-    EXPECT_EQ(terminal_.Text(7, 42, 1), "I");
-    EXPECT_EQ(terminal_.Text(8, 60, 1), "U");
-    EXPECT_EQ(terminal_.Text(9, 68, 1), "U");
-    EXPECT_EQ(terminal_.Text(10, 63, 1), "N");
-    EXPECT_EQ(terminal_.sounds, std::vector<FakeTerminal::Sound>(13, kClick));
+    EXPECT_EQ(Text(3, 73, 1), "D");
+    EXPECT_EQ(Text(5, 44, 1), "I");
+    EXPECT_EQ(Text(7, 42, 1), "I");
+    EXPECT_EQ(Text(8, 60, 1), "U");
+    EXPECT_EQ(Text(9, 68, 1), "U");
+    EXPECT_EQ(Text(10, 63, 1), "N");
+    EXPECT_EQ(Sounds(), std::vector<Sound>(13, kClick));
     EXPECT_EQ(SavedValues(), "KVFBAK2F CLU  ");
 }
 
 TEST_F(InstallMenuTest, IndentWidthAsksVariableOrFixed) {
-    terminal_.Type("3xf");
-    terminal_.Type("a7");
-    terminal_.Type("3V");
-    terminal_.Type("3F9s");
+    Type("3");
+    NoteCursor();
+    Type("xf");
+    NoteCursor();
+    pc_.keyboard.Then(
+        [this] { EXPECT_EQ(Row(4), "[3] Indent width : [V]ariable / [F]ixed : Width ? (1-9)"); });
+    Type("a7");
+    Type("3V");
+    Type("3F9s");
     EXPECT_EQ(Run().next, InstallOutcome::Next::End);
-    EXPECT_EQ(terminal_.Row(4), "[3] Indent width : [V]ariable / [F]ixed : 9");
-    EXPECT_EQ(terminal_.waitedAt[1], std::make_pair(4, 43));
-    EXPECT_EQ(terminal_.waitedAt[3], std::make_pair(4, 56));
-    std::vector<FakeTerminal::Sound> sounds = kDouble;
-    sounds.push_back(kError);
-    sounds.push_back(kError);
-    sounds.insert(sounds.end(), kDouble.begin(), kDouble.end());
-    sounds.insert(sounds.end(), kDouble.begin(), kDouble.end());
-    EXPECT_EQ(terminal_.sounds, sounds);
+    EXPECT_EQ(Row(4), "[3] Indent width : [V]ariable / [F]ixed : 9");
+    EXPECT_EQ(cursors_, (std::vector<std::pair<int, int>>{{4, 43}, {4, 56}}));
+    std::vector<Sound> sounds = {kHalfOfDouble, kHalfOfDouble, kError, kError};
+    for (int i = 0; i < 4; ++i) {
+        sounds.push_back(kHalfOfDouble);
+    }
+    EXPECT_EQ(Sounds(), sounds);
     EXPECT_EQ(SavedValues(), "K9FBAK2F CLU  ");
 }
 
 TEST_F(InstallMenuTest, ExtensionField) {
-    terminal_.Type("1");
-    terminal_.Press(kHome);
-    terminal_.Type("o?");
-    terminal_.Press(kLeft);
-    terminal_.Type("ol");
-    terminal_.Press(kBackspace);
-    terminal_.Type("dxz");
-    terminal_.Press(kEnter);
-    terminal_.Type("s");
+    Type("1");
+    Press(pc::key::kHome);
+    Type("o?");
+    Press(pc::key::kLeft);
+    Type("ol");
+    Press(pc::key::kBackspace);
+    Type("dxz");
+    Press(pc::key::kEnter);
+    Type("s");
     EXPECT_EQ(Run().next, InstallOutcome::Next::End);
-    EXPECT_EQ(terminal_.Row(2), "[1] Extension for backup file : .ODX");
-    EXPECT_EQ(terminal_.sounds, (std::vector<FakeTerminal::Sound>{kRefused, kRefused}));
+    EXPECT_EQ(Row(2), "[1] Extension for backup file : .ODX");
+    EXPECT_EQ(Sounds(), (std::vector<Sound>{kRefused, kRefused}));
     EXPECT_EQ(SavedValues(), "KVFODX2F CLU  ");
 }
 
 TEST_F(InstallMenuTest, ExtensionFieldShowsFreePlacesAndWantsAValue) {
-    terminal_.Type("1");
-    terminal_.Press(kHome);
-    terminal_.Press(kEnter);
-    terminal_.Type("b");
-    terminal_.Press(kEnter);
-    terminal_.Type("s");
-    // After the empty result the field is edited again: one character typed, two places free.
-    std::string seen;
-    terminal_.beforeRead = [&seen](const FakeTerminal& t) {
-        if (!t.keys.empty() && t.keys.front() == kEnter) {
-            seen = t.Text(2, 34, 3);
-        }
-    };
-    Run();
-    EXPECT_EQ(seen, "b\xFA\xFA");
+    Type("1");
+    pc_.keyboard.Then([this] { EXPECT_EQ(Text(2, 34, 3), "BAK"); });
+    Press(pc::key::kHome);
+    pc_.keyboard.Then([this] { EXPECT_EQ(Text(2, 34, 3), "\xFA\xFA\xFA"); });
+    Press(pc::key::kEnter);
+    Type("b");
+    pc_.keyboard.Then([this] { EXPECT_EQ(Text(2, 34, 3), "b\xFA\xFA"); });
+    Press(pc::key::kEnter);
+    Type("s");
+    EXPECT_EQ(Run().next, InstallOutcome::Next::End);
+    EXPECT_EQ(Row(2), "[1] Extension for backup file : .B");
     EXPECT_EQ(SavedValues(), "KVFB  2F CLU  ");
 }
 
 TEST_F(InstallMenuTest, RunAsksForAnExistingFile) {
     folder_.Write("t.ksc", "x\r\n");
-    terminal_.Type("8r");
-    terminal_.Type("missing");
-    terminal_.Press(kEnter);
-    terminal_.Type("r*t.ksc");
-    terminal_.Press(kEnter);
+    Type("8rmissing");
+    Press(pc::key::kEnter);
+    pc_.keyboard.Then([this] { EXPECT_EQ(Row(15), "Filename : Not Found"); });
+    Type("r");
+    pc_.keyboard.Then([this] { EXPECT_EQ(Row(15), "Filename :"); });
+    Type("*t.ksc");
+    Press(pc::key::kEnter);
     const InstallOutcome outcome = Run();
-    EXPECT_EQ(terminal_.sounds, (std::vector<FakeTerminal::Sound>{kClick, {200, 55}}));
+    EXPECT_EQ(Sounds(), (std::vector<Sound>{kClick, {200, milliseconds(54)}}));
     EXPECT_EQ(outcome.next, InstallOutcome::Next::Format);
     EXPECT_EQ(outcome.run.name, "t.ksc");
     EXPECT_TRUE(outcome.run.fast);
     EXPECT_EQ(std::string(outcome.record.begin(), outcome.record.end()), "UnIqKVFBAK2F NLU  ");
-    EXPECT_EQ(terminal_.Row(15), "Filename : *t.ksc");
+    EXPECT_EQ(Row(15), "Filename : *t.ksc");
     EXPECT_EQ(SavedValues(), "KVFBAK2F CLU  ");
 }
 
-TEST_F(InstallMenuTest, NotFoundStaysUntilTheNextKey) {
-    terminal_.Type("rnone");
-    terminal_.Press(kEnter);
-    terminal_.Type("q");
-    std::vector<std::string> seen;
-    terminal_.beforeRead = [&seen](const FakeTerminal& t) { seen.push_back(t.Row(15)); };
-    Run();
-    EXPECT_EQ(seen.back(), "Filename : Not Found");
-    EXPECT_EQ(terminal_.Row(15), "");
-}
-
 TEST_F(InstallMenuTest, OtherKeysBeepAndTypeAheadIsDiscarded) {
-    terminal_.Type("x!q");
+    Type("x");
+    // Typed ahead while the error beep sounds: discarded at the next wait.
+    pc_.keyboard.Push(pc::key::ForCharacter('2'));
+    pc_.keyboard.Push(pc::key::ForCharacter('2'));
+    Type("!q");
     EXPECT_EQ(Run().next, InstallOutcome::Next::End);
-    EXPECT_EQ(terminal_.sounds, (std::vector<FakeTerminal::Sound>{kError, kError}));
-    EXPECT_EQ(terminal_.flushes, 3);
+    EXPECT_EQ(Sounds(), (std::vector<Sound>{kError, kError}));
+    EXPECT_EQ(Text(3, 73, 1), "K");
 }
 
 TEST_F(InstallMenuTest, SaveNeedsASingleRecord) {
     folder_.Write("scrtidy", kHead + "UnIqKVFBAK2F CLU  UnIq");
-    terminal_.Type("2s");
+    Type("2s");
     EXPECT_EQ(Run().next, InstallOutcome::Next::NotSaveable);
     EXPECT_EQ(folder_.Read("scrtidy"), kHead + "UnIqKVFBAK2F CLU  UnIq");
 }

@@ -113,7 +113,9 @@ TEST_F(Program, InstallRunFormatsWithTheWorkingValues) {
     SettingsRecord record = EmbeddedRecord();
     record[kReservedCasePosition - 1] = 'U';
     record[kStartColumnPosition - 1] = '4';
-    install_.outcome = {InstallOutcome::Next::Format, {Action::Format, "T.KSC", false}, record};
+    install_.outcome.next = InstallOutcome::Next::Format;
+    install_.outcome.run = {Action::Format, "T.KSC", false};
+    install_.outcome.record = record;
     EXPECT_EQ(Run("/I"), kExitDone);
     EXPECT_EQ(folder_.Read("T.KSC"), "   GOTO LOOP1\r\n");
     EXPECT_EQ(console_.Texts(), (Texts{"SCRTIDY 1.0 Install - Script source formatter for Kestrel",
