@@ -1,0 +1,128 @@
+#include "fldcopy/run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/console/testing/fake_console.h"
+#include "platform/console/testing/manual_clock.h"
+#include "platform/dos/testing/temp_folder.h"
+
+namespace fldcopy {
+namespace {
+
+struct Fixture {
+    explicit Fixture(bool terminal = false) : console(terminal), inFolder(folder.path()) {}
+    int Run(std::vector<std::string> arguments) {
+        return fldcopy::Run(arguments, {console, clock, environment});
+    }
+    dos::testing::TempFolder folder;
+    console::testing::FakeConsole console;
+    console::testing::ManualClock clock;
+    dos::MapEnvironment environment;
+    dos::testing::InFolder inFolder;
+};
+
+TEST(Fldcopy, WrongArgumentCountsShowTheUsage) {
+    const std::vector<std::vector<std::string>> calls = {
+        {"fldcopy"}, {"fldcopy", "a"}, {"fldcopy", "a", "b", "c"}};
+    for (const auto& call : calls) {
+        Fixture f;
+        EXPECT_EQ(f.Run(call), 1);
+        const std::string& out = f.console.output();
+        const std::string title = "\nFLDCOPY v1.1:  A File Copy Program, ";
+        ASSERT_EQ(out.substr(0, title.size()), title);
+        EXPECT_EQ(out.substr(out.find('\n', 1)),
+                  "\n\n"
+                  "This program copies one file to another, inserting\n"
+                  "comma-delimited controls between selected fields.\n"
+                  "File names must be entered on the command line:\n"
+                  "\n"
+                  "FLDCOPY drv:pathin-file-name drv:pathout-file-name \n"
+                  "\n");
+        EXPECT_NE(out.find(KESTREL_BUILD_DATE_TEXT), std::string::npos);
+        EXPECT_EQ(f.console.errors(), "");
+    }
+}
+
+TEST(Fldcopy, OpenFailuresNameTheProgramAndTheFile) {
+    Fixture f;
+    EXPECT_EQ(f.Run({"./FLDCOPY", "missing.txt", "out.csv"}), 1);
+    EXPECT_EQ(f.console.errors(), "\n\a./FLDCOPY can't open the INPUT file: missing.txt.\n");
+
+    Fixture g;
+    g.folder.Write("in.txt", "abc\r\n");
+    EXPECT_EQ(g.Run({"fldcopy", "in.txt", "no\\such\\out.csv"}), 1);
+    EXPECT_EQ(g.console.errors(), "\n\afldcopy can't open the OUTPUT file: no\\such\\out.csv.\n");
+    EXPECT_EQ(g.console.output(), "");
+}
+
+TEST(Fldcopy, RefusesToCopyAFileOntoItself) {
+    for (const char* output : {"IN.TXT", "./in.txt", "link.txt"}) {
+        Fixture f;
+        f.folder.Write("in.txt", "keep me\r\n");
+        symlink("in.txt", (f.folder / "link.txt").c_str());
+        EXPECT_EQ(f.Run({"fldcopy", "in.txt", output}), 1) << output;
+        EXPECT_EQ(f.console.errors(),
+                  std::string("\n\afldcopy can't open the OUTPUT file: ") + output + ".\n");
+        EXPECT_EQ(f.folder.Read("in.txt"), "keep me\r\n");
+    }
+}
+
+TEST(Fldcopy, CopiesAndCountsEveryRecord) {
+    Fixture f;
+    f.folder.Write("phones.txt", "Blue Heron BBS\r\n\r\nabc");
+    EXPECT_EQ(f.Run({"fldcopy", "PHONES.TXT", "Phones.Csv"}), 0);
+    EXPECT_EQ(f.folder.Read("Phones.Csv"),
+              "\"Blue Heron BBS\",,,,,,\"\"\r\n"
+              "\"\",,,,,,\"\"\r\n"
+              "\"abc\",,,,,,\"\"\r\n");
+    EXPECT_EQ(f.console.output(), "   0 records processed.\r   1\r   2\r   3\r   3\n");
+    EXPECT_EQ(f.console.errors(), "");
+}
+
+TEST(Fldcopy, AnExistingOutputIsReplaced) {
+    Fixture f;
+    f.folder.Write("in.txt", "");
+    f.folder.Write("out.csv", "old contents that are longer");
+    EXPECT_EQ(f.Run({"fldcopy", "in.txt", "out.csv"}), 0);
+    EXPECT_EQ(f.folder.Read("out.csv"), "");
+    EXPECT_EQ(f.console.output(), "   0 records processed.\r   0\n");
+}
+
+TEST(Fldcopy, OnATerminalTheCountInBetweenIsPaced) {
+    Fixture f(true);
+    std::string lines;
+    for (int i = 0; i < 5000; ++i) {
+        lines += "line\r\n";
+    }
+    f.folder.Write("in.txt", lines);
+    EXPECT_EQ(f.Run({"fldcopy", "in.txt", "out.csv"}), 0);
+    EXPECT_EQ(f.console.output(), "   0 records processed.\r5000\n");
+}
+
+TEST(Fldcopy, AFailedWriteIsReportedNotHidden) {
+    if (access("/dev/full", W_OK) != 0) {
+        GTEST_SKIP() << "no /dev/full";
+    }
+    Fixture f;
+    f.folder.Write("in.txt", "abc\r\n");
+    EXPECT_EQ(f.Run({"fldcopy", "in.txt", "/dev/full"}), 1);
+    EXPECT_EQ(f.console.errors(), "\n\afldcopy can't write the OUTPUT file: /dev/full.\n");
+}
+
+TEST(Fldcopy, TheProgramEndsWithItsStatus) {
+    dos::testing::TempFolder folder;
+    const std::string program = std::string(KESTREL_BIN_DIR) + "/fldcopy";
+    const std::string command =
+        "cd " + folder.path() + " && " + program + " nothing.txt out.csv 2>err.txt >/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(folder.Read("err.txt"),
+              "\n\a" + program + " can't open the INPUT file: nothing.txt.\n");
+}
+
+}  // namespace
+}  // namespace fldcopy

@@ -1,0 +1,57 @@
+#pragma once
+// Turns a text file into items, the way BASIC's INPUT # reads text variables:
+//
+// - blanks before an item are skipped; an empty line is an empty item;
+// - an item that begins with a double quote runs to the next one, line ends and all; after the
+//   closing quote blanks are skipped and a comma or a line end (CR, with an LF after it) is
+//   taken too;
+// - any other item runs to the first comma or CR, which is taken and is not part of it, as is
+//   an LF right after that CR; line feeds and NULs inside it are dropped, blanks kept;
+// - the end of the file ends an item.
+//
+// The file is read in large pieces; an item comes back as a view that lasts until the next call.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "logtot/byte_source.h"
+
+namespace logtot {
+
+class ItemReader {
+  public:
+    explicit ItemReader(ByteSource& source, std::size_t bufferSize = 1 << 20);
+
+    // True when no byte is left to read, or reading failed (see error()).
+    bool AtEnd();
+    // The next item. False when no byte was left to read, or reading failed.
+    bool Next(std::string_view& item);
+    // 0, or the DOS error code of the read that failed.
+    int error() const { return error_; }
+
+  private:
+    // True when a byte is ready at the read position, reading the next piece if need be.
+    bool Fill() { return at_ < end_ || Refill(); }
+    bool Refill();
+    void TakeLineFeedAfterReturn();
+    void SkipBlanks();
+    std::string_view Quoted();
+    std::string_view Plain();
+    // The item so far: the part of the buffer from `start` to the read position, after what
+    // earlier pieces gathered.
+    void Gather(std::size_t start);
+    std::string_view Finish(std::size_t start);
+
+    ByteSource& source_;
+    std::vector<char> buffer_;
+    std::size_t at_ = 0;
+    std::size_t end_ = 0;
+    bool ended_ = false;
+    int error_ = 0;
+    bool lineFeedMayFollow_ = false;
+    bool gathering_ = false;
+    std::string gathered_;
+};
+
+}  // namespace logtot

@@ -1,0 +1,8 @@
+#include "logtot/run.h"
+#include "platform/console/stream_console.h"
+
+int main(int argc, char** argv) {
+    console::StreamConsole console;
+    return logtot::Run({argv, argv + argc}, {console, console::SystemClock(),
+                                             dos::SystemEnvironment(), dos::SystemFiles()});
+}

@@ -1,0 +1,99 @@
+#include "logtot/item_reader.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+
+using namespace std::string_literals;
+
+namespace logtot {
+namespace {
+
+using Items = std::vector<std::string>;
+
+Items ItemsOf(std::string_view bytes, std::size_t bufferSize = 1 << 20) {
+    TextSource source(bytes);
+    ItemReader reader(source, bufferSize);
+    Items items;
+    std::string_view item;
+    while (!reader.AtEnd()) {
+        EXPECT_TRUE(reader.Next(item));
+        items.emplace_back(item);
+    }
+    EXPECT_FALSE(reader.Next(item));
+    return items;
+}
+
+TEST(ItemReader, ItemsOfAText) {
+    struct Case {
+        std::string bytes;
+        Items items;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"abc\r\ndef\r\n", {"abc", "def"}},
+        {"a,b\r\n", {"a", "b"}},
+        {"a, b ,c", {"a", "b ", "c"}},
+        {"   lead\r\n", {"lead"}},
+        {"trail  \r\n", {"trail  "}},
+        {"in side\r\n", {"in side"}},
+        {"\r\n\r\nx", {"", "", "x"}},
+        {"a\r\r\n", {"a", ""}},
+        {"a\nb\0c\r\n"s, {"abc"}},
+        {"\nlead feed\r\n", {"lead feed"}},
+        {"x\r", {"x"}},
+        {"   ", {""}},
+        {"\"q,uo\r\nted\"  ,next\r\n", {"q,uo\r\nted", "next"}},
+        {"\"quoted\"\r\nnext\r\n", {"quoted", "next"}},
+        {"\"q\" rest\r\n", {"q", "rest"}},
+        {"  \"\"\r\n", {""}},
+        {"\"open to the end", {"open to the end"}},
+        {"a\"b\"c\r\n", {"a\"b\"c"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ItemsOf(c.bytes), c.items) << c.bytes;
+    }
+}
+
+TEST(ItemReader, ASmallBufferGivesTheSameItems) {
+    std::string bytes;
+    const char pieces[] = {'a', 'b', ' ', ',', '\r', '\n', '"', '\0', 'x', 'y', 'z', '1'};
+    unsigned seed = 11;
+    for (int i = 0; i < 20000; ++i) {
+        seed = seed * 1103515245 + 12345;
+        bytes += pieces[(seed >> 16) % sizeof pieces];
+    }
+    const Items expected = ItemsOf(bytes);
+    for (std::size_t size : {1u, 2u, 3u, 7u, 64u}) {
+        EXPECT_EQ(ItemsOf(bytes, size), expected) << size;
+    }
+}
+
+class FailingSource final : public ByteSource {
+  public:
+    int Read(char* buffer, std::size_t size, std::size_t& got) override {
+        if (calls_++ == 0) {
+            got = std::min<std::size_t>(size, 5);
+            std::copy_n("abc\r\n", got, buffer);
+            return 0;
+        }
+        got = 0;
+        return 100;
+    }
+
+  private:
+    int calls_ = 0;
+};
+
+TEST(ItemReader, AReadFaultEndsTheItemsWithItsCode) {
+    FailingSource source;
+    ItemReader reader(source, 5);
+    std::string_view item;
+    ASSERT_TRUE(reader.Next(item));
+    EXPECT_EQ(item, "abc");
+    EXPECT_FALSE(reader.Next(item));
+    EXPECT_EQ(reader.error(), 100);
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+}  // namespace
+}  // namespace logtot
