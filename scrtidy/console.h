@@ -1,6 +1,7 @@
 #pragma once
 // Line-mode output of the formatter: the sign-on line, messages and the echo of each line.
-// Texts are code page 437 bytes; the back end converts them where the terminal needs it.
+// Texts are code page 437 bytes; the back end (console_output.h) converts them where the
+// terminal needs it. Colours show only on a terminal.
 
 #include <string_view>
 

@@ -64,6 +64,7 @@ int Install(ProgramContext& context) {
         context.console.Line("must be in current default directory");
         return kExitDone;
     }
+    context.console.Flush();
     const InstallOutcome outcome = context.install.Run(context.record, *programFile);
     switch (outcome.next) {
         case InstallOutcome::Next::End:
