@@ -1,5 +1,7 @@
 #include "scrtidy/terminal_install_screen.h"
 
+#include <unistd.h>
+
 #include "platform/pc/terminal.h"
 #include "scrtidy/install_menu.h"
 
@@ -7,8 +9,9 @@ namespace scrtidy {
 
 InstallOutcome TerminalInstallScreen::Run(const SettingsRecord& record,
                                           const std::string& programFile) {
-    std::string error;
-    const auto terminal = pc::Terminal::Open({}, &error);
+    std::string error = "not a terminal";
+    const bool interactive = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+    const auto terminal = interactive ? pc::Terminal::Open({}, &error) : nullptr;
     if (!terminal) {
         InstallOutcome outcome;
         outcome.next = InstallOutcome::Next::NoScreen;
