@@ -11,7 +11,7 @@ lines=${2:-1000000}
 target=3
 
 command -v mawk >/dev/null || { echo "mawk is not installed"; exit 2; }
-cmake --build "$build" --target scrtidy make_script >/dev/null
+cmake --build "$build" -j2 --target scrtidy make_script >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
