@@ -1,7 +1,7 @@
 # Runs GENERATOR into a scratch folder and compares each of FILES with the committed sample.
-# Each generator has a folder of its own, so that the checks can run side by side.
-get_filename_component(tool ${GENERATOR} NAME_WE)
-set(scratch ${CMAKE_CURRENT_BINARY_DIR}/samples-check-${tool})
+# Each generator gets its own scratch folder, so that the checks can run side by side.
+get_filename_component(generator_name ${GENERATOR} NAME_WE)
+set(scratch ${CMAKE_CURRENT_BINARY_DIR}/samples-check-${generator_name})
 file(REMOVE_RECURSE ${scratch})
 file(MAKE_DIRECTORY ${scratch})
 execute_process(COMMAND ${GENERATOR} ${scratch} RESULT_VARIABLE status)
