@@ -93,12 +93,12 @@ TEST(SaveDefaults, MissingProgramIsAFault) {
 std::string RunProgram(const std::string& program, const TempFolder& folder,
                        const std::string& script) {
     folder.Write("T.KSC", script);
-    dos::ChildSpec spec;
-    spec.program = program;
-    spec.arguments = {"t"};
-    spec.folder = folder.path();
-    spec.standardOutput = folder / "echo.txt";
-    EXPECT_EQ(dos::RunChild(spec).exitCode, 0);
+    dos::ChildSpec child;
+    child.program = program;
+    child.arguments = {"t"};
+    child.folder = folder.path();
+    child.standardOutput = folder / "echo.txt";
+    EXPECT_EQ(dos::RunChild(child).exitCode, 0);
     return folder.Read("T.KSC");
 }
 
