@@ -1,5 +1,6 @@
 #include "quickdir/p_write.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ uint8_t DigitValue(const std::string& text) {
 }
 
 // The decimal value of a text, as a 16-bit word: leading blanks and a sign are taken, and the
-// digits up to the first other character; a text without digits gives 0.
+// digits up to the first other character; a text without digits gives 0. A value past the
+// word's range stops at its end instead of wrapping round (70000 calls are not 4464).
 int16_t WordValue(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
@@ -39,11 +41,12 @@ int16_t WordValue(const std::string& text) {
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         ++i;
     }
-    uint16_t value = 0;
+    constexpr int32_t kLimit = 32768;
+    int32_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = static_cast<uint16_t>(value * 10 + (text[i] - '0'));
+        value = std::min(value * 10 + (text[i] - '0'), kLimit);
     }
-    return static_cast<int16_t>(negative ? -value : value);
+    return static_cast<int16_t>(negative ? -value : std::min(value, kLimit - 1));
 }
 
 std::string DateText(const std::string& text) {

@@ -102,13 +102,14 @@ TEST(BuildEntry, DateGetsItsSlashes) {
     }
 }
 
-TEST(BuildEntry, TotalCallsIsTheDecimalValueAsAWord) {
+TEST(BuildEntry, TotalCallsIsTheDecimalValueHeldInAWord) {
     const struct {
         const char* text;
         int16_t calls;
-    } cases[] = {{"35", 35},       {"0", 0},      {"", 0},        {"abc", 0},
-                 {"12ab", 12},     {"  42", 42},  {"-5", -5},     {"+7", 7},
-                 {"32767", 32767}, {"65535", -1}, {"70000", 4464}};
+    } cases[] = {{"35", 35},        {"0", 0},         {"", 0},          {"abc", 0},
+                 {"12ab", 12},      {"  42", 42},     {"-5", -5},       {"+7", 7},
+                 {"32767", 32767},  {"65535", 32767}, {"70000", 32767}, {"-32768", -32768},
+                 {"-99999", -32768}};
     for (const auto& c : cases) {
         SelectedCodes codes;
         FormBuffer buffer = FullBuffer(codes);
