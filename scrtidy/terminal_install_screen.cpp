@@ -1,7 +1,5 @@
 #include "scrtidy/terminal_install_screen.h"
 
-#include <unistd.h>
-
 #include "platform/pc/terminal.h"
 #include "scrtidy/install_menu.h"
 
@@ -9,9 +7,8 @@ namespace scrtidy {
 
 InstallOutcome TerminalInstallScreen::Run(const SettingsRecord& record,
                                           const std::string& programFile) {
-    std::string error = "not a terminal";
-    const bool interactive = isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
-    const auto terminal = interactive ? pc::Terminal::Open({}, &error) : nullptr;
+    std::string error;
+    const auto terminal = pc::Terminal::Open({}, &error);
     if (!terminal) {
         InstallOutcome outcome;
         outcome.next = InstallOutcome::Next::NoScreen;
