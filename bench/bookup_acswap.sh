@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# bench/bookup_acswap.sh [RUNS]: times bookup and acswap on one version-1 directory against
-# cp of the same file. Each must stay within 2 x of cp; the script fails when one does not.
-# The directory is generated here (fictional systems, the same bytes on every run).
+# bench/bookup_acswap.sh [BUILD_DIR] [RUNS]: bookup and acswap on one version-1 directory
+# against cp of the same file (target: each within 2 times cp's time), the mean of RUNS runs
+# (300 by default). The directory is generated here (fictional systems, the same bytes on every
+# run).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${1:-300}
-limit=2.0
-
-cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
-cmake --build "$root/build" --target bookup acswap >/dev/null
-bin="$root/build/bin"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/timing.sh"
+build=$(cd "${1:-$here/../build}" && pwd)
+runs=${2:-300}
+bench_build "$build" bookup acswap
+bin="$build/bin"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,35 +34,17 @@ assert len(out) == 15050
 open("OLDBOOK.DIR", "wb").write(out)
 PY
 
-# Milliseconds per run of the command, over $runs runs.
-per_run() {
-    local start end
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do
-        "$@" >/dev/null
-    done
-    end=$(date +%s%N)
-    awk -v ns=$((end - start)) -v runs="$runs" 'BEGIN { printf "%.3f", ns / runs / 1000000 }'
-}
-
 "$bin/bookup" OLDBOOK.DIR NEWBOOK.DIR >/dev/null
 "$bin/acswap" OLDBOOK.DIR SWAPPED.DIR 1-212 1-718 >/dev/null
-[ "$(stat -c %s NEWBOOK.DIR)" = 23050 ] || { echo "bookup wrote no 23050-byte file"; exit 1; }
-[ "$(stat -c %s SWAPPED.DIR)" = 15050 ] || { echo "acswap wrote no 15050-byte file"; exit 1; }
+[ "$(stat -c %s NEWBOOK.DIR)" = 23050 ] || { echo "bookup wrote no 23050-byte file" >&2; exit 1; }
+[ "$(stat -c %s SWAPPED.DIR)" = 15050 ] || { echo "acswap wrote no 15050-byte file" >&2; exit 1; }
 
-cp_ms=$(per_run cp OLDBOOK.DIR COPY.DIR)
-bookup_ms=$(per_run "$bin/bookup" OLDBOOK.DIR NEWBOOK.DIR)
-acswap_ms=$(per_run "$bin/acswap" OLDBOOK.DIR SWAPPED.DIR 1-212 1-718)
+cp_ms=$(mean_ms "$runs" cp OLDBOOK.DIR COPY.DIR)
+bookup_ms=$(mean_ms "$runs" "$bin/bookup" OLDBOOK.DIR NEWBOOK.DIR)
+acswap_ms=$(mean_ms "$runs" "$bin/acswap" OLDBOOK.DIR SWAPPED.DIR 1-212 1-718)
 
-status=0
-report() {
-    local name=$1 ours=$2
-    printf '%-7s %7.3f ms   cp %7.3f ms   limit %.1fx   ratio %.2fx\n' \
-        "$name" "$ours" "$cp_ms" "$limit" "$(awk "BEGIN { print $ours / $cp_ms }")"
-    if awk "BEGIN { exit !($ours > $limit * $cp_ms) }"; then
-        status=1
-    fi
-}
-report bookup "$bookup_ms"
-report acswap "$acswap_ms"
-exit $status
+compare cp "$cp_ms" "$bookup_ms" within 2
+report bookup "ours $bookup_ms ms on one directory (15050 bytes)"
+compare cp "$cp_ms" "$acswap_ms" within 2
+report acswap "ours $acswap_ms ms on one directory (15050 bytes)"
+exit "$bench_failed"

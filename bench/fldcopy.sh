@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# bench/fldcopy.sh BUILD_DIR: fldcopy on 2 million generated 77-character lines against
+# bench/fldcopy.sh [BUILD_DIR]: fldcopy on 2 million generated 77-character lines against
 # `cat FILE > OUT` (target: at most 3 times its time) and a mawk one-liner that writes the same
-# bytes (target: at least 5 times faster).
+# bytes (target: at least 5 times as fast).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/timing.sh"
 build=$(cd "${1:-$here/../build}" && pwd)
+bench_build "$build" fldcopy make_samples
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -22,13 +23,10 @@ copy() { cat fields.txt >cat.out; }
 
 peer
 ours >/dev/null
-cmp -s ours.csv peer.csv || { echo "fldcopy: output differs from the peer's"; exit 1; }
+same_output fldcopy ours.csv peer.csv
 
 ours_ms=$(best_ms ours)
-cat_ms=$(best_ms copy)
-peer_ms=$(best_ms peer)
-vs_cat=$(ratio "$ours_ms" "$cat_ms")
-vs_peer=$(ratio "$peer_ms" "$ours_ms")
-echo "fldcopy: ours ${ours_ms} ms, cat ${cat_ms} ms, mawk ${peer_ms} ms;" \
-     "ours/cat ${vs_cat} (limit 3: $(verdict "$(awk -v r="$vs_cat" 'BEGIN { print (r <= 3) }')"))," \
-     "mawk/ours ${vs_peer} (limit 5: $(verdict "$(awk -v r="$vs_peer" 'BEGIN { print (r >= 5) }')"))"
+compare cat "$(best_ms copy)" "$ours_ms" within 3
+compare mawk "$(best_ms peer)" "$ours_ms" faster 5
+report fldcopy "ours $ours_ms ms on 2,000,000 lines ($(megabytes fields.txt))"
+exit "$bench_failed"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# bench/logtot.sh BUILD_DIR: logtot's file report over a generated call log of 1 million lines
+# bench/logtot.sh [BUILD_DIR]: logtot's file report over a generated call log of 1 million lines
 # against a mawk script that totals the same month into the same report (target: at least 3
-# times faster).
+# times as fast).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/timing.sh"
 build=$(cd "${1:-$here/../build}" && pwd)
+bench_build "$build" logtot make_samples
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -18,10 +19,9 @@ ours() { "$build/bin/logtot" <reply.txt; }
 
 peer
 ours >/dev/null
-cmp -s LOGTOT.TXT PEER.TXT || { echo "logtot: report differs from the peer's"; exit 1; }
+same_output logtot LOGTOT.TXT PEER.TXT
 
 ours_ms=$(best_ms ours)
-peer_ms=$(best_ms peer)
-vs_peer=$(ratio "$peer_ms" "$ours_ms")
-echo "logtot: ours ${ours_ms} ms, mawk ${peer_ms} ms;" \
-     "mawk/ours ${vs_peer} (limit 3: $(verdict "$(awk -v r="$vs_peer" 'BEGIN { print (r >= 3) }')"))"
+compare mawk "$(best_ms peer)" "$ours_ms" faster 3
+report logtot "ours $ours_ms ms on 1,000,000 log lines ($(megabytes KESTRL.FON))"
+exit "$bench_failed"

@@ -1,6 +1,6 @@
 # The floor for the script formatter's benchmark: a plain re-indenter by the same block
-# keywords (variable widths, starting column 2, comments flush left), with no letter case
-# changes, no labels and no directives.
+# keywords (variable widths, starting column 2, comments and labels flush left), with no letter
+# case changes and no directives.
 BEGIN {
     RS = "\r\n"; ORS = "\r\n"
     base = 1; indent = base
@@ -13,6 +13,7 @@ BEGIN {
     sub(/^ +/, ""); sub(/ +$/, "")
     if ($0 == "") { print ""; next }
     if (substr($0, 1, 1) == ";") { print; next }
+    if ($0 ~ /^[A-Za-z][A-Za-z0-9_]*:$/) { print; next }
     match($0, /^[A-Za-z]+/)
     word = toupper(substr($0, 1, RLENGTH))
     if (word in closes) indent -= closes[word]
