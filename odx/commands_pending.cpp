@@ -6,9 +6,6 @@
 
 namespace odx {
 
-void SortBlock(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
 void FindEntry(Editor& editor, std::uint16_t) {
     Beep(editor);
 }
