@@ -6,15 +6,6 @@
 
 namespace odx {
 
-void FindEntry(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void FindNext(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void GoToEntry(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
 void PrintDirectory(Editor& editor, std::uint16_t) {
     Beep(editor);
 }

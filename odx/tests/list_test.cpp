@@ -221,13 +221,12 @@ TEST_F(ListTest, KeysThatAreNoCommandBeepAndDiscardWhatWasTypedAhead) {
 }
 
 TEST_F(ListTest, CommandsStillToBeBuiltOnlyBeep) {
-    const std::uint16_t later[] = {0x2166, 0x316E, 0x2267, 0x0534, 0x266C,
-                                   0x2064, 0x2D78, 0x246A, 0x1071};
+    const std::uint16_t later[] = {0x266C, 0x2064, 0x2D78, 0x246A, 0x1071};
     for (std::uint16_t key : later) {
         Key(key);
     }
     Check([this] {
-        EXPECT_EQ(Beeps(), 9);
+        EXPECT_EQ(Beeps(), 5);
         ExpectCursorOnEntry(1);
         EXPECT_TRUE(Cells(4, 7, "NIGHTHAWK BBS", 0x71));
     });
