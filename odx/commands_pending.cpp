@@ -6,42 +6,6 @@
 
 namespace odx {
 
-void MarkOnOff(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void ClearMarks(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void EraseEntries(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void DeleteEntries(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void MoveBlock(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void PackBlock(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void InsertEntry(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void AddEntry(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void SortBlock(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void FindEntry(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void FindNext(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void GoToEntry(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
 void PrintDirectory(Editor& editor, std::uint16_t) {
     Beep(editor);
 }
