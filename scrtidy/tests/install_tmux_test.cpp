@@ -55,14 +55,16 @@ class InstallInTmux : public ::testing::Test {
     std::string Tmux(const std::string& arguments) {
         return Shell("tmux -L " + socket_ + " " + arguments);
     }
-    // Starts the program in a new window; its exit status is noted in a file when it ends.
+    // Starts the program in a new window, on a server of its own (a server being killed may
+    // still hold its socket); its exit status is noted in a file when it ends.
     void Start(const std::string& arguments) {
         Tmux("kill-server");
+        socket_ =
+            "kestrel-scrtidy-test-" + std::to_string(getpid()) + "-" + std::to_string(++starts_);
         std::remove((folder_ / "status").c_str());
         Tmux("-f /dev/null new-session -d -s run -x 80 -y 25 -c " + folder_.path() +
              " \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color sh -c './scrtidy " + arguments +
-             "; echo \\$? > status'\"");
-        Tmux("set-option -t run remain-on-exit on");
+             "; echo \\$? > status'\" \\; set-option -t run remain-on-exit on");
     }
     std::string Screen() { return Tmux("capture-pane -p -t run"); }
     void Keys(const std::string& keys) {
@@ -91,6 +93,7 @@ class InstallInTmux : public ::testing::Test {
 
     dos::testing::TempFolder folder_;
     std::string socket_;
+    int starts_ = 0;
 };
 
 TEST_F(InstallInTmux, SavedDefaultsShowInTheNextRunAndRunFormatsAFile) {
