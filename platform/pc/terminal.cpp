@@ -19,6 +19,7 @@
 #include "platform/pc/cp437.h"
 #include "platform/pc/key_decoder.h"
 #include "platform/pc/terminal_guard.h"
+#include "platform/pc/terminal_type.h"
 
 #define NCURSES_WIDECHAR 1
 #define NCURSES_NOMACROS 1
@@ -79,14 +80,6 @@ std::string TermVariable() {
     return value == nullptr ? std::string() : std::string(value);
 }
 
-// Why the current terminal type cannot show a full screen, or empty when it can.
-std::string UnusableType(const std::string& type) {
-    if (tigetflag("hc") > 0 || Capability("cup").empty()) {
-        return "TERM=" + type + " cannot place the cursor; a full-screen terminal is needed";
-    }
-    return {};
-}
-
 // Why the terminal cannot be opened at all, or empty.
 std::string Refusal(const TerminalOptions& options, const std::string& type) {
     if (options.require_terminal && (!isatty(options.input_fd) || !isatty(options.output_fd))) {
@@ -95,7 +88,7 @@ std::string Refusal(const TerminalOptions& options, const std::string& type) {
     if (type.empty()) {
         return "TERM is not set; a full-screen terminal is needed";
     }
-    return {};
+    return TerminalTypeRefusal(type, options.output_fd);
 }
 
 }  // namespace
@@ -143,8 +136,8 @@ struct Terminal::Impl {
     void ClearStyles();
 };
 
-// Opens the ncurses session on the terminal's own streams; false with `error` filled when the
-// type is unknown or cannot show a full screen.
+// Opens the ncurses session on the terminal's own streams; false with `error` filled when that
+// cannot be done.
 bool Terminal::Impl::StartSession(const std::string& type, std::string* error) {
     output = fdopen(dup(options.output_fd), "w");
     input = fdopen(dup(options.input_fd), "r");
@@ -155,11 +148,6 @@ bool Terminal::Impl::StartSession(const std::string& type, std::string* error) {
     session = newterm(type.c_str(), output, input);
     if (session == nullptr) {
         *error = "TERM=" + type + " is an unknown terminal type";
-        EndSession();
-        return false;
-    }
-    if (std::string unusable = UnusableType(type); !unusable.empty()) {
-        *error = std::move(unusable);
         EndSession();
         return false;
     }
