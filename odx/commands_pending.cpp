@@ -42,20 +42,5 @@ void FindNext(Editor& editor, std::uint16_t) {
 void GoToEntry(Editor& editor, std::uint16_t) {
     Beep(editor);
 }
-void PrintDirectory(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void EditDialingCodes(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void ExchangeDirectory(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void JumpToDos(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
-void ToggleQuiet(Editor& editor, std::uint16_t) {
-    Beep(editor);
-}
 
 }  // namespace odx
