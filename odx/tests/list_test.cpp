@@ -220,20 +220,5 @@ TEST_F(ListTest, KeysThatAreNoCommandBeepAndDiscardWhatWasTypedAhead) {
     EXPECT_EQ(Run({}), 0);
 }
 
-TEST_F(ListTest, CommandsStillToBeBuiltOnlyBeep) {
-    const std::uint16_t later[] = {0x266C, 0x2064, 0x2D78, 0x246A, 0x1071};
-    for (std::uint16_t key : later) {
-        Key(key);
-    }
-    Check([this] {
-        EXPECT_EQ(Beeps(), 5);
-        ExpectCursorOnEntry(1);
-        EXPECT_TRUE(Cells(4, 7, "NIGHTHAWK BBS", 0x71));
-    });
-    Leave();  // nothing changed: no save question
-    EXPECT_EQ(Run({}), 0);
-    EXPECT_TRUE(SameBytes(ReadFile("KESTRL.DIR"), dirfile::EncodeDirectory(SampleDirectory())));
-}
-
 }  // namespace
 }  // namespace odx

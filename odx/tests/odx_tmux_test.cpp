@@ -302,5 +302,72 @@ TEST_F(OdxInTmux, RefusesATerminalThatCannotPlaceTheCursor) {
         << shown;
 }
 
+TEST_F(OdxInTmux, F1ShowsTheHelpFileFoundBesideTheProgram) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("F1");
+    ASSERT_TRUE(WaitFor(" The Directory List ")) << Screen();
+    EXPECT_NE(Screen().find("MOVING ABOUT"), std::string::npos) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("F3 Mark ON/OFF")) << Screen();
+    EXPECT_EQ(Screen().find("MOVING ABOUT"), std::string::npos) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+TEST_F(OdxInTmux, ExchangeChoosesAnotherDirectoryFromTheFileList) {
+    folder_.Write("KESTRL.DIR", Sample());
+    dirfile::DialingDirectory other = dirfile::DecodeDirectory(Sample());
+    other.entries[0].Name.Set("SOMEWHERE ELSE");
+    folder_.Write("OTHER.DIR", dirfile::EncodeDirectory(other));
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("x");
+    ASSERT_TRUE(WaitFor("NEW FILENAME TO LOAD ( <enter> for list ) :")) << Screen();
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("OTHER.DIR")) << Screen();
+    Keys("End");
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: OTHER.DIR")) << Screen();
+    EXPECT_TRUE(Line(4).starts_with("\u2551    1 SOMEWHERE ELSE")) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+// The interpreter comes from COMSPEC, which the tmux server passes on from this process.
+class OdxShellInTmux : public OdxInTmux {
+  protected:
+    void SetUp() override {
+        setenv("COMSPEC", "/bin/sh", 1);
+        OdxInTmux::SetUp();
+    }
+    void TearDown() override {
+        OdxInTmux::TearDown();
+        unsetenv("COMSPEC");
+    }
+};
+
+TEST_F(OdxShellInTmux, JumpsToTheShellAndExitComesBackToTheScreenAsItWas) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("Down");
+    const std::string list = Screen();
+    Keys("j");
+    ASSERT_TRUE(WaitFor("Type EXIT to return to ODX")) << Screen();
+    EXPECT_EQ(Screen().find("DIALING DIRECTORY"), std::string::npos) << Screen();
+    Keys("'echo \"in the\" shell' Enter");
+    ASSERT_TRUE(WaitFor("in the shell")) << Screen();
+    Keys("exit Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_EQ(Screen(), list);
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
 }  // namespace
 }  // namespace odx
