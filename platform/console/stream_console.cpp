@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "platform/console/cp437.h"
 #include "platform/console/key_sequence.h"
@@ -78,7 +79,9 @@ bool ReadByte(int fd, int waitMs, char& byte) {
 }  // namespace
 
 Streams StandardStreams() {
-    return {0, 1, 2, isatty(0) == 1, isatty(1) == 1};
+    const char* noColour = std::getenv("NO_COLOR");
+    const bool colours = noColour == nullptr || *noColour == '\0';
+    return {0, 1, 2, isatty(0) == 1, isatty(1) == 1, colours};
 }
 
 StreamConsole::StreamConsole(Streams streams) : streams_(streams) {}
@@ -121,14 +124,14 @@ void StreamConsole::MoveToColumn(int column) {
 void StreamConsole::SetForeground(int colour) {
     // The PC's colour order (blue before red) against the terminal's.
     static constexpr int kTerminalColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-    if (streams_.outputIsTerminal) {
+    if (streams_.outputIsTerminal && streams_.colours) {
         const int code = (colour & 8 ? 90 : 30) + kTerminalColour[colour & 7];
         Emit("\x1b[" + std::to_string(code) + "m");
     }
 }
 
 void StreamConsole::DefaultColours() {
-    if (streams_.outputIsTerminal) {
+    if (streams_.outputIsTerminal && streams_.colours) {
         Emit("\x1b[39m");
     }
 }

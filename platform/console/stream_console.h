@@ -14,9 +14,11 @@ struct Streams {
     int error = 2;
     bool inputIsTerminal = false;   // keys are read raw, lines with the terminal's own editing
     bool outputIsTerminal = false;  // text is converted to UTF-8, moves are terminal controls
+    bool colours = true;            // colours are shown on a terminal (not with NO_COLOR)
 };
 
-// Standard input, output and error, with the terminal flags as they are.
+// Standard input, output and error, with the terminal flags as they are; NO_COLOR (set and
+// not empty) turns the colours off.
 Streams StandardStreams();
 
 class StreamConsole final : public Console {

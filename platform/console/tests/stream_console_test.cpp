@@ -32,8 +32,8 @@ class TempStream {
 };
 
 struct Fixture {
-    explicit Fixture(std::string_view input, bool terminalOutput = false)
-        : in(input), console({in.fd(), out.fd(), err.fd(), false, terminalOutput}) {}
+    explicit Fixture(std::string_view input, bool terminalOutput = false, bool colours = true)
+        : in(input), console({in.fd(), out.fd(), err.fd(), false, terminalOutput, colours}) {}
     TempStream in;
     TempStream out;
     TempStream err;
@@ -65,7 +65,15 @@ TEST(StreamConsole, OutputToATerminalIsUtf8WithControls) {
     EXPECT_EQ(f.out.Contents(), "ab\u2500\u2500\n\r\x1b[12C\r\x1b[H\x1b[2J");
 }
 
-TEST(StreamConsole, ColoursReachOnlyATerminal) {
+TEST(StreamConsole, ColoursReachOnlyATerminalThatWantsThem) {
+    for (const bool colours : {true, false}) {
+        Fixture f("", true, colours);
+        f.console.SetForeground(12);
+        f.console.Write("plain\n");
+        f.console.DefaultColours();
+        f.console.Flush();
+        EXPECT_EQ(f.out.Contents(), colours ? "\x1b[91mplain\n\x1b[39m" : "plain\n");
+    }
     for (const bool terminal : {true, false}) {
         Fixture f("", terminal);
         f.console.SetForeground(12);
