@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -56,12 +58,45 @@ Lines Walk(const std::string& name, std::size_t size) {
     return lines;
 }
 
-Lines WalkThroughPipe(std::string_view bytes) {
-    const std::string pipe = fuzz::ScratchFolder() + "/PIPE.ZIP";
-    ::unlink(pipe.c_str());
-    Check(::mkfifo(pipe.c_str(), 0600) == 0, "a pipe can be made");
-    std::thread writer([&] {
-        const int fd = ::open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+// Writes each input into a named pipe from a thread of its own, made once: a thread for every
+// input would cost more than the walk.
+class PipeWriter {
+  public:
+    explicit PipeWriter(std::string path) : path_(std::move(path)) {
+        Check(::mkfifo(path_.c_str(), 0600) == 0, "a pipe can be made");
+        std::thread([this] { Serve(); }).detach();
+    }
+    // Starts writing `bytes`; the pipe's reader must open it.
+    void Start(std::string_view bytes) {
+        std::lock_guard lock(mutex_);
+        bytes_ = bytes;
+        pending_ = true;
+        changed_.notify_all();
+    }
+    // Waits until the writing is done.
+    void Finish() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !pending_; });
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    void Serve() {
+        for (;;) {
+            std::string_view bytes;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [this] { return pending_; });
+                bytes = bytes_;
+            }
+            Write(bytes);
+            std::lock_guard lock(mutex_);
+            pending_ = false;
+            changed_.notify_all();
+        }
+    }
+    void Write(std::string_view bytes) const {
+        const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
         std::size_t done = 0;
         while (fd >= 0 && done < bytes.size()) {
             const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -71,9 +106,20 @@ Lines WalkThroughPipe(std::string_view bytes) {
             done += static_cast<std::size_t>(n);
         }
         ::close(fd);
-    });
-    Lines lines = Walk(pipe, bytes.size());
-    writer.join();
+    }
+
+    std::string path_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string_view bytes_;
+    bool pending_ = false;
+};
+
+Lines WalkThroughPipe(std::string_view bytes) {
+    static PipeWriter* const writer = new PipeWriter(fuzz::ScratchFolder() + "/PIPE.ZIP");
+    writer->Start(bytes);
+    Lines lines = Walk(writer->path(), bytes.size());
+    writer->Finish();
     return lines;
 }
 
