@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "examples/sample_data.h"
+#include "examples/generate/sample_data.h"
 #include "platform/dos/testing/temp_folder.h"
 
 namespace samples {

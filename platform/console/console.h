@@ -48,6 +48,12 @@ class Console {
 
     // Writes `text` as it is to the error output, after sending the screen output.
     virtual void WriteError(std::string_view text) = 0;
+
+    // Text written from here on is shown in PC text colour `colour` (0 to 15) where the output
+    // is a terminal; a file or a pipe gets the text alone.
+    virtual void SetForeground(int /*colour*/) {}
+    // The terminal's own colours again.
+    virtual void DefaultColours() {}
 };
 
 // Writes `text` and ends the line.

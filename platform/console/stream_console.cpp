@@ -118,6 +118,21 @@ void StreamConsole::MoveToColumn(int column) {
     }
 }
 
+void StreamConsole::SetForeground(int colour) {
+    // The PC's colour order (blue before red) against the terminal's.
+    static constexpr int kTerminalColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    if (streams_.outputIsTerminal) {
+        const int code = (colour & 8 ? 90 : 30) + kTerminalColour[colour & 7];
+        Emit("\x1b[" + std::to_string(code) + "m");
+    }
+}
+
+void StreamConsole::DefaultColours() {
+    if (streams_.outputIsTerminal) {
+        Emit("\x1b[39m");
+    }
+}
+
 void StreamConsole::ClearScreen() {
     if (streams_.outputIsTerminal) {
         Emit("\x1b[H\x1b[2J");

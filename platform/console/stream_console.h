@@ -35,6 +35,8 @@ class StreamConsole final : public Console {
     std::optional<std::string> ReadLine() override;
     int ReadKey() override;
     void WriteError(std::string_view text) override;
+    void SetForeground(int colour) override;
+    void DefaultColours() override;
 
   private:
     void Emit(std::string_view bytes);

@@ -86,9 +86,11 @@ struct Terminal::Impl {
     bool unicode = false;
     int colours = 0;  // 16, 8 or 0 (no colours)
     bool monochrome = false;
+    bool default_colours = false;
     std::array<Style, 256> styles{};
     std::array<bool, 256> styled{};
-    std::array<short, 256> pairs{};  // by ANSI foreground * 16 + background
+    // By ANSI foreground and background, each from -1 (the terminal's own) to 15.
+    std::array<short, 17 * 17> pairs{};
     short next_pair = 1;
 
     Screen::Cells shown{};
@@ -112,7 +114,7 @@ struct Terminal::Impl {
 };
 
 short Terminal::Impl::PairFor(short foreground, short background) {
-    short& pair = pairs[foreground * 16 + background];
+    short& pair = pairs[(foreground + 1) * 17 + background + 1];
     if (pair == 0 && next_pair < COLOR_PAIRS) {
         pair = next_pair++;
         init_pair(pair, foreground, background);
@@ -139,14 +141,20 @@ Style Terminal::Impl::StyleFor(uint8_t attribute) {
         if (foreground & 8) {
             style.attributes |= A_BOLD;
         }
-    } else if (colours >= 16) {
-        style.pair = PairFor(static_cast<short>(kAnsi[foreground & 7] + (foreground & 8)),
-                             static_cast<short>(kAnsi[background & 7] + (background & 8)));
     } else {
-        style.pair = PairFor(kAnsi[foreground & 7], kAnsi[background & 7]);
-        if (foreground & 8) {
+        short fore = kAnsi[foreground & 7];
+        short back = kAnsi[background & 7];
+        if (colours >= 16) {
+            fore = static_cast<short>(fore + (foreground & 8));
+            back = static_cast<short>(back + (background & 8));
+        } else if (foreground & 8) {
             style.attributes |= A_BOLD;
         }
+        if (default_colours && background == 0) {
+            back = -1;
+            fore = foreground == 7 ? -1 : fore;
+        }
+        style.pair = PairFor(fore, back);
     }
     styles[attribute] = style;
     styled[attribute] = true;
@@ -253,6 +261,8 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
         impl->colours = COLORS >= 16 ? 16 : COLORS >= 8 ? 8 : 0;
     }
     impl->monochrome = options.monochrome || impl->colours == 0;
+    impl->default_colours =
+        options.default_colours && impl->colours > 0 && use_default_colors() == OK;
 
     emit_output = impl->output;
     impl->keypad_on = Capability("smkx");

@@ -34,6 +34,10 @@ struct TerminalOptions {
     int output_fd = 1;
     std::string term;  // terminal type; empty: $TERM
     bool monochrome = false;
+    // The black background (colour 0) is shown as the terminal's own background, and light grey
+    // on it (attribute 07) in the terminal's own colours, for programs whose normal text is
+    // whatever the screen showed before they started.
+    bool default_colours = false;
     bool handle_signals = true;
     std::chrono::milliseconds escape_wait{25};
 };

@@ -65,6 +65,18 @@ TEST(StreamConsole, OutputToATerminalIsUtf8WithControls) {
     EXPECT_EQ(f.out.Contents(), "ab\u2500\u2500\n\r\x1b[12C\r\x1b[H\x1b[2J");
 }
 
+TEST(StreamConsole, ColoursReachOnlyATerminal) {
+    for (const bool terminal : {true, false}) {
+        Fixture f("", terminal);
+        f.console.SetForeground(12);
+        f.console.Write("error\n");
+        f.console.DefaultColours();
+        f.console.SetForeground(1);
+        f.console.Flush();
+        EXPECT_EQ(f.out.Contents(), terminal ? "\x1b[91merror\n\x1b[39m\x1b[34m" : "error\n");
+    }
+}
+
 TEST(StreamConsole, LinesFromAFileAreEchoedSoTheOutputReadsLikeTheScreen) {
     Fixture f("01/92\r\n\n  last");
     f.console.Write("? ");

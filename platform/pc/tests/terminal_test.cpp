@@ -32,8 +32,9 @@ class TerminalTest : public testing::Test {
         close(input_[1]);
         std::fclose(output_);
     }
-    void Open(bool monochrome = false) {
+    void Open(bool monochrome = false, bool default_colours = false) {
         TerminalOptions options;
+        options.default_colours = default_colours;
         options.input_fd = input_[0];
         options.output_fd = fileno(output_);
         options.term = "xterm-256color";
@@ -112,6 +113,23 @@ TEST_F(TerminalTest, BrightBackgroundsUseTheBrightColour) {
     std::string sent = Sent();
     // Background colour 15, in xterm's form for the bright colours.
     EXPECT_NE(sent.find("\x1b[107m"), std::string::npos) << testing::PrintToString(sent);
+}
+
+TEST_F(TerminalTest, DefaultColoursStandInForBlackAndLightGreyWhenAskedFor) {
+    for (bool asked : {false, true}) {
+        Open(/*monochrome=*/false, asked);
+        terminal_->screen.Clear(0x03);  // cyan on black
+        terminal_->screen.Write(0, 0, "N", 0x07);
+        terminal_->screen.Write(0, 1, "W", 0x1F);
+        terminal_->Present();
+        const std::string sent = Sent();
+        const std::string printed = testing::PrintToString(sent);
+        EXPECT_EQ(sent.find("\x1b[40m") == std::string::npos, asked) << printed;
+        EXPECT_EQ(sent.find("\x1b[37m") == std::string::npos, asked) << printed;
+        EXPECT_NE(sent.find("\x1b[36m"), std::string::npos) << printed;
+        EXPECT_NE(sent.find("\x1b[44m"), std::string::npos) << printed;  // blue stays blue
+        terminal_.reset();
+    }
 }
 
 TEST_F(TerminalTest, MonochromeUsesNoColour) {

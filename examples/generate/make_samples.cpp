@@ -1,12 +1,12 @@
 // make_samples calllog LINES SYSTEMS MONTHS FILE
 // make_samples fields LINES FILE
-// Writes a sample file made by examples/sample_data.h.
+// Writes a sample file made by examples/generate/sample_data.h.
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "examples/sample_data.h"
+#include "examples/generate/sample_data.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 Everything here is made up: the archives hold short fictional texts, the log names them.
 The output depends only on this script (and zlib for the deflated entries), so running it
-again gives the same files. Usage: make_zip_examples.py [FOLDER]  (default: this folder)
+again gives the same files. Usage: make_zip_examples.py [FOLDER]  (default: examples/)
 """
 
 import os
@@ -75,7 +75,7 @@ def log_line(name, date, description, sizes):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     sizes = {}
     for archive, entries in ARCHIVES:
         path = os.path.join(folder, archive)

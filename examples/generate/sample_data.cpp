@@ -1,4 +1,4 @@
-#include "examples/sample_data.h"
+#include "examples/generate/sample_data.h"
 
 #include <array>
 #include <cstdio>

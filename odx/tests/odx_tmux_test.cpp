@@ -1,0 +1,204 @@
+// odx end to end in a real terminal: tmux at 80 x 25, keys by send-keys, the screen read back
+// by capture-pane, the saved file compared byte for byte. Skipped when tmux is not installed.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "dirfile/directory.h"
+#include "odx/tests/odx_fixture.h"
+#include "platform/dos/file.h"
+#include "platform/dos/testing/temp_folder.h"
+
+namespace odx {
+namespace {
+
+std::string Shell(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) {
+        return output;
+    }
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        output.append(buffer, got);
+    }
+    pclose(pipe);
+    return output;
+}
+
+class OdxInTmux : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "tmux is not installed";
+        }
+        socket_ = "kestrel-odx-test-" + std::to_string(getpid());
+    }
+    void TearDown() override {
+        if (!socket_.empty()) {
+            Tmux("kill-server");
+        }
+    }
+
+    // Starts odx with `arguments` in the test's folder; its exit status goes to a file.
+    void Start(const std::string& arguments) {
+        const std::string odx = std::string(KESTREL_BIN_DIR) + "/odx";
+        ASSERT_EQ(access(odx.c_str(), X_OK), 0) << odx;
+        Tmux("-f /dev/null new-session -d -s odx -x 80 -y 25 -c " + folder_.path() +
+             " \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color sh -c '" + odx + " " +
+             arguments + "; echo \\$? > status'\"");
+        Tmux("set-option -t odx remain-on-exit on");
+    }
+
+    std::string Tmux(const std::string& arguments) {
+        return Shell("tmux -L " + socket_ + " " + arguments);
+    }
+    std::string Screen() { return Tmux("capture-pane -p -t odx"); }
+    std::string Line(int row) {
+        const std::string screen = Screen();
+        std::size_t start = 0;
+        for (int r = 0; r < row && start != std::string::npos; ++r) {
+            start = screen.find('\n', start);
+            start = start == std::string::npos ? start : start + 1;
+        }
+        return start == std::string::npos ? ""
+                                          : screen.substr(start, screen.find('\n', start) - start);
+    }
+    void Keys(const std::string& keys) {
+        Tmux("send-keys -t odx " + keys);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    }
+    bool WaitFor(const std::string& text) {
+        for (int i = 0; i < 100; ++i) {
+            if (Screen().find(text) != std::string::npos) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    std::string Format(const std::string& format) {
+        const std::string value = Tmux("display-message -p -t odx '" + format + "'");
+        return value.substr(0, value.find('\n'));
+    }
+    // Waits for odx to end and gives its exit status.
+    std::string ExitStatus() {
+        for (int i = 0; i < 100; ++i) {
+            if (Format("#{pane_dead}") == "1") {
+                const std::string status = folder_.Read("status");
+                return status.substr(0, status.find('\n'));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return "still running";
+    }
+    std::string Sample() const {
+        std::string bytes;
+        EXPECT_EQ(
+            dos::ReadWholeFile(std::string(KESTREL_SOURCE_DIR) + "/examples/KESTRL.DIR", bytes), 0);
+        return bytes;
+    }
+
+    dos::testing::TempFolder folder_;
+    std::string socket_;
+};
+
+TEST_F(OdxInTmux, PagesTogglesRevisesAnEntryAndSavesIt) {
+    const std::string sample = Sample();
+    folder_.Write("KESTRL.DIR", sample);
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_TRUE(Line(0).starts_with("\u2554\u2550\u2550"));
+    EXPECT_TRUE(Line(4).starts_with("\u2551    1 NIGHTHAWK BBS")) << Screen();
+    Keys("PageDown");
+    ASSERT_TRUE(WaitFor("\u2551   11 ")) << Screen();
+    Keys("t");
+    ASSERT_TRUE(WaitFor("TOTAL   LAST CALL  TERMINAL   PROTOCOL")) << Screen();
+    Keys("t");
+    ASSERT_TRUE(WaitFor("MODE   META FILE  KBD FILE   NOTE FILE")) << Screen();
+    Keys("t");
+    ASSERT_TRUE(WaitFor("NUMBER   BAUD PDS D P  SCRIPT")) << Screen();
+    Keys("Home");
+    Keys("Down");
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("Revise Entry 2")) << Screen();
+    Keys("Tab");
+    Keys("C-y");
+    Keys("' 555-0777 '");
+    Keys("Tab");
+    ASSERT_TRUE(WaitFor(" 115200 ")) << Screen();  // the baud menu
+    Keys("9");                                     // 9600; the parity menu opens
+    Keys("Escape");
+    for (const char* key : {"Enter", "Enter", "Escape", "Escape", "Enter", "Escape", "Escape",
+                            "Escape", "Enter", "Enter", "Enter", "Enter"}) {
+        Keys(key);  // DATA BITS to NOTE FILE, keeping every menu's value
+    }
+    ASSERT_TRUE(WaitFor("CLEAR LAST DATE AND TOTAL? (Y/N) No")) << Screen();
+    Keys("n");
+    ASSERT_TRUE(WaitFor("ACCEPT THIS ENTRY? (Y/N) Yes")) << Screen();
+    Keys("y");
+    ASSERT_TRUE(WaitFor("555-0777   9600")) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
+    Keys("y");
+    ASSERT_TRUE(WaitFor("SAVE CHANGES? (Y/N) Yes")) << Screen();
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_EQ(Format("#{alternate_on}"), "0");
+
+    dirfile::DialingDirectory expected = dirfile::DecodeDirectory(sample);
+    expected.entries[1].PhoneNumber.Set("555-0777");
+    expected.entries[1].BaudRate = 4;
+    EXPECT_TRUE(testing::SameBytes(folder_.Read("KESTRL.DIR"), dirfile::EncodeDirectory(expected)));
+}
+
+TEST_F(OdxInTmux, AMissingFileAsksToBeCreated) {
+    Start("newbook");
+    ASSERT_TRUE(WaitFor("FILE \"NEWBOOK.DIR\" NOT FOUND.  CREATE? (Y/N) Yes")) << Screen();
+    Keys("n");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: UNTITLED.DIR")) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_NE(access((folder_ / "NEWBOOK.DIR").c_str(), F_OK), 0);
+}
+
+TEST_F(OdxInTmux, AnIllegalArgumentIsReportedAndTheFileStillLoaded) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("/x");
+    ASSERT_TRUE(WaitFor("ILLEGAL COMMAND LINE ARGUMENT.")) << Screen();
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_EQ(Screen().find("ILLEGAL"), std::string::npos);
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+TEST_F(OdxInTmux, CtrlCDoesNotEndItAndAResizeRedrawsTheScreen) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("C-c");
+    Keys("C-\\\\");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Format("#{pane_dead}"), "0");
+    Tmux("resize-window -t odx -x 60 -y 20");
+    ASSERT_TRUE(WaitFor("80 x 25")) << Screen();
+    Tmux("resize-window -t odx -x 80 -y 25");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_TRUE(Line(24).starts_with("\u255A\u2550\u2550")) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_EQ(Format("#{alternate_on}"), "0");
+}
+
+}  // namespace
+}  // namespace odx

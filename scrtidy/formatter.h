@@ -1,0 +1,63 @@
+#pragma once
+// Formats a script line by line: indentation by the block keywords, label lines, the
+// ";SCRTIDY-" and ";SCRTIDY+" directives and the letter case of words.
+
+#include <array>
+#include <string_view>
+
+#include "scrtidy/line_reader.h"
+#include "scrtidy/settings.h"
+#include "scrtidy/token_pass.h"
+
+namespace scrtidy {
+
+// The block keywords, compared with the first token of a line in capitals. Row 0 is the comment
+// line (";"), which is written flush left while comments are; an empty entry matches nothing.
+struct BlockRow {
+    std::string_view opener;
+    std::string_view middle;
+    std::string_view closer;
+    int width = 0;
+};
+constexpr std::size_t kBlockRows = 5;
+using BlockTable = std::array<BlockRow, kBlockRows>;
+
+BlockTable MakeBlockTable(const RunSettings& settings);
+
+// No line is indented so far that its text would reach past this column.
+constexpr int kRightBound = 240;
+
+class Formatter {
+  public:
+    explicit Formatter(const RunSettings& settings);
+
+    // Formats one line as read (without its line end) and returns it with its new indent.
+    // The result stays valid until the next call.
+    std::string_view Format(std::string_view raw);
+
+  private:
+    struct Adjustments {
+        int outdent = 0;
+        int before = 0;
+        int after = 0;
+    };
+
+    // Returns false for a comment line written flush left, which leaves the indent alone.
+    bool LookUpBlock(std::string_view firstToken, Adjustments& adjustments) const;
+    int Indent(std::size_t workLength, Adjustments adjustments);
+    std::string_view Compose(int blanks, std::string_view text);
+    std::string_view FormatLabel(std::string_view text, std::size_t workLength);
+
+    BlockTable blocks_;
+    bool fast_;
+    bool labelsFlush_;
+    int baseIndent_;
+    LetterCase labelCase_;
+    WordCases cases_;
+    bool recase_;
+    int indent_;
+    bool formatting_ = true;
+    std::array<char, kRightBound + kLongestLine> line_{};
+};
+
+}  // namespace scrtidy

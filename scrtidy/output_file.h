@@ -1,0 +1,33 @@
+#pragma once
+// Buffered writing of the formatted lines, each ended with CR LF.
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
+#include "platform/dos/error.h"
+#include "platform/dos/file.h"
+
+namespace scrtidy {
+
+class OutputFile {
+  public:
+    explicit OutputFile(dos::File& file, std::size_t bufferSize = 1 << 20);
+
+    // Appends one line and its line end. Returns 0 or the DOS error code of a failed write;
+    // after a failure nothing more is written.
+    int WriteLine(std::string_view text);
+    // Writes what is buffered and closes the file.
+    int Close();
+
+  private:
+    int Flush();
+
+    dos::File& file_;
+    std::size_t size_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t used_ = 0;
+    int error_ = dos::kOk;
+};
+
+}  // namespace scrtidy

@@ -1,0 +1,54 @@
+#pragma once
+// A console for tests: keeps every line written, with the colour it was written in.
+
+#include <string>
+#include <vector>
+
+#include "scrtidy/console.h"
+
+namespace scrtidy::testing {
+
+constexpr int kDefaultColour = -1;
+
+class RecordingConsole final : public Console {
+  public:
+    struct Line {
+        std::string text;
+        int colour = kDefaultColour;
+    };
+
+    void Write(std::string_view text) override {
+        if (lines.empty() || ended_) {
+            lines.push_back({"", colour_});
+            ended_ = false;
+        }
+        lines.back().text.append(text);
+    }
+    void EndLine() override {
+        if (lines.empty() || ended_) {
+            lines.push_back({"", colour_});
+        }
+        ended_ = true;
+    }
+    void SetForeground(int colour) override { colour_ = colour; }
+    void DefaultColours() override { colour_ = kDefaultColour; }
+    void Fault(std::string_view message) override { faults.emplace_back(message); }
+    void Flush() override {}
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Line& line : lines) {
+            texts.push_back(line.text);
+        }
+        return texts;
+    }
+
+    std::vector<Line> lines;
+    std::vector<std::string> faults;
+
+  private:
+    int colour_ = kDefaultColour;
+    bool ended_ = false;
+};
+
+}  // namespace scrtidy::testing
