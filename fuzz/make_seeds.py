@@ -52,3 +52,8 @@ keys = [0x1C0D, 0x0F09, 0x4800, 0x5000, 0x3B00, 0x011B, 0x1E61, 0x0E08, 0x5300, 
 blob = help_text + b''.join(struct.pack('<H', k) for k in keys * 3)
 put('fuzz_kit_form', 'keys', blob + bytes([3, 1, 0, 40, 12, 2, 5, 20, 30, 6, 1]))
 put('fuzz_kit_form', 'random', bytes(random.randrange(256) for _ in range(600)))
+
+put('fuzz_scrtidy_lines', 'sample', b'KVFBAK2F CLU  ' + b'\x00' + read('SAMPLE.KSC'))
+put('fuzz_scrtidy_lines', 'line_rules', b'K4IBAK1I UUU  ' + b'\x07' +
+    b'IF x\r\n\tELSE\nlf\r\rcr after lf\r\n' + b'w' * 300 + b'\r\n;SCRTIDY-\r\n  keep  \r\n;scrtidy+\r\nLABEL1:\r\n')
+put('fuzz_protmenu_menu', 'sample', b'\x05' + read('filesrec.dat'))
