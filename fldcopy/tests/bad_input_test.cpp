@@ -1,6 +1,7 @@
 // fldcopy given hostile input: CR-only and LF-only text, every byte value, NULs, an empty file,
-// lines at and past the 511-character record, names with ".." and shell characters. Every
-// byte of a record goes to its field as it stands; nothing is dropped but line ends.
+// lines at and past the 511-character record, long names and names with ".." and shell
+// characters. Every byte of a record goes to its field as it stands; nothing is dropped but
+// line ends; names are only names.
 
 #include <unistd.h>
 
@@ -73,11 +74,14 @@ TEST_F(FldcopyBadInput, EveryByteValueIsCopiedAsItStands) {
     EXPECT_EQ(Copied(record + record + "x\n"), expected + kEmpty);
 }
 
-TEST_F(FldcopyBadInput, NamesWithDotDotOrShellCharactersAreJustNames) {
+TEST_F(FldcopyBadInput, LongNamesAndNamesWithDotDotOrShellCharactersAreJustNames) {
     folder.MakeFolder("SUB");
+    const std::string deep = std::string(150, 'd') + "/" + std::string(150, 'e');
+    folder.MakeFolder(deep);
     const std::string names[][2] = {
         {"SUB/../in.txt", "SUB/../out.csv"},
         {"$(touch PWNED).txt", "`touch PWNED`;|&.csv"},
+        {deep + "/" + std::string(200, 'i'), deep + "/" + std::string(200, 'o')},
     };
     for (const auto& [input, output] : names) {
         folder.Write(input, "abc\r\n");
