@@ -1,6 +1,7 @@
 // The fixed-field copier from any bytes: the input is cut into records as a plain reading of
-// DOS text lines into a 512-byte buffer gives them, and each record into its seven fields, as
-// wide as the table says, quoted where it says, with nothing escaped and CR LF at the end.
+// DOS text lines into a 512-byte buffer gives them, whatever the size of the reader's own
+// buffer, and each record into its seven fields, as wide as the table says, quoted where it
+// says, with nothing escaped and CR LF at the end.
 
 #include <cstddef>
 #include <cstdint>
@@ -56,10 +57,10 @@ std::string ReferenceLine(std::string_view record) {
     return line + "\r\n";
 }
 
-Records ReadRecords(const std::string& path) {
+Records ReadRecords(const std::string& path, std::size_t bufferSize) {
     dos::File file;
     Check(file.Open(path, dos::OpenMode::Read) == 0, "the input opens");
-    fldcopy::RecordReader reader(file);
+    fldcopy::RecordReader reader(file, bufferSize);
     Records records;
     std::string_view record;
     while (reader.Next(record)) {
@@ -74,7 +75,10 @@ Records ReadRecords(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const Records records = ReadRecords(fuzz::WriteScratchFile("FIELDS.TXT", bytes));
+    const std::string path = fuzz::WriteScratchFile("FIELDS.TXT", bytes);
+    const Records records = ReadRecords(path, 1 << 16);
+    Check(ReadRecords(path, 1024 + size % 700) == records,
+          "the buffer size does not change the records");
     Check(records == ReferenceRecords(bytes), "records are DOS text lines of 511 at most");
     for (const std::string& record : records) {
         std::string line;
