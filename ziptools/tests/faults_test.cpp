@@ -105,7 +105,7 @@ TEST(ZipdateFaults, AnArchiveOfAnotherOwnerKeepsItsStampSilently) {
     dos::testing::TempFolder theirs;
     testing::SetStampOf(theirs.Write("THEIRS.ZIP", ArchiveDated(1993)), kOld);
     chmod(theirs.path().c_str(), 0755);
-    const std::string spec = theirs / "THEIRS.ZIP";
+    const std::string named = theirs / "THEIRS.ZIP";
     std::ostringstream out;
     std::ostringstream err;
     {
@@ -114,11 +114,11 @@ TEST(ZipdateFaults, AnArchiveOfAnotherOwnerKeepsItsStampSilently) {
         if (!user.ready()) {
             GTEST_SKIP() << dos::testing::OrdinaryUser::kWhy;
         }
-        EXPECT_EQ(RunZipdate({spec}, out, err), 0);
+        EXPECT_EQ(RunZipdate({named}, out, err), 0);
     }
-    EXPECT_EQ(out.str(), "\n" + dos::UpperCase(spec) + "   03-15-93\n");
+    EXPECT_EQ(out.str(), "\n" + dos::UpperCase(named) + "   03-15-93\n");
     EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(StampOf(spec), kOld);
+    EXPECT_EQ(StampOf(named), kOld);
 }
 
 struct ZipnoteFault {
