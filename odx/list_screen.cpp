@@ -6,6 +6,7 @@
 #include "odx/fit_text.h"
 #include "odx/list_rows.h"
 #include "odx/movement.h"
+#include "odx/quiet_mode.h"
 
 namespace odx {
 namespace {
@@ -80,6 +81,7 @@ void DrawFixedScreen(Editor& editor, kit::Window& main) {
     DrawColumnHeader(editor);
     DrawLegend(editor);
     ShowMarkIndicator(editor);
+    ShowQuietIndicator(editor);
 }
 
 void DrawColumnHeader(Editor& editor) {

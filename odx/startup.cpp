@@ -4,8 +4,10 @@
 #include "odx/command_line.h"
 #include "odx/command_loop.h"
 #include "odx/editor.h"
+#include "odx/help_file.h"
 #include "odx/list_screen.h"
 #include "odx/load.h"
+#include "odx/quiet_mode.h"
 #include "odx/reset.h"
 #include "platform/kit/window.h"
 
@@ -26,7 +28,7 @@ void SetUpHelp(Editor& editor) {
     style.frame_attribute = editor.colours.AccentAttr;
     style.text_attribute = editor.colours.TextAttr;
     style.title_attribute = editor.colours.AccentAttr;
-    editor.kit.SetHelp(kit::HelpFile(), style);
+    editor.kit.SetHelp(LoadHelpFile(), style);
     editor.kit.SetHelpCategory(kListHelp);
 }
 
@@ -50,14 +52,16 @@ void LoadRequestedFile(Editor& editor, bool illegalArgument) {
 
 }  // namespace
 
-int RunOdx(const std::vector<std::string>& arguments, pc::Devices devices) {
+int RunOdx(const std::vector<std::string>& arguments, pc::Devices devices, Outside outside) {
     const CommandLine line = ParseCommandLine(arguments);
     const int savedMode = devices.display.VideoMode();
     const bool monochrome = line.monochrome || !IsColourMode(savedMode);
     devices.display.SetVideoMode(monochrome ? pc::kMonochromeMode : pc::kColourMode);
 
-    kit::Kit kit(devices);
-    Editor editor(kit, monochrome ? kMonochromeScheme : kColourScheme);
+    QuietSpeaker speaker(devices.speaker);
+    kit::Kit kit({devices.screen, devices.keyboard, devices.clock, speaker, devices.display});
+    Editor editor(kit, monochrome ? kMonochromeScheme : kColourScheme, outside);
+    speaker.Follow(editor.state.quiet);
     editor.state.requestedFileName = line.fileName;
     editor.state.monochrome = line.monochrome;
     editor.state.quiet = line.quiet;

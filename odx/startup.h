@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "odx/editor.h"
 #include "platform/pc/devices.h"
 
 namespace odx {
 
 // Runs the editor from its command line (without the program's name) until the user leaves;
 // gives the exit status.
-int RunOdx(const std::vector<std::string>& arguments, pc::Devices devices);
+int RunOdx(const std::vector<std::string>& arguments, pc::Devices devices, Outside outside = {});
 
 }  // namespace odx

@@ -220,22 +220,5 @@ TEST_F(ListTest, KeysThatAreNoCommandBeepAndDiscardWhatWasTypedAhead) {
     EXPECT_EQ(Run({}), 0);
 }
 
-TEST_F(ListTest, CommandsStillToBeBuiltOnlyBeep) {
-    const std::uint16_t later[] = {0x3D00, 0x2E63, 0x1265, 0x5300, 0x326D, 0x1970,
-                                   0x5200, 0x1E61, 0x1F73, 0x2166, 0x316E, 0x2267,
-                                   0x0534, 0x266C, 0x2064, 0x2D78, 0x246A, 0x1071};
-    for (std::uint16_t key : later) {
-        Key(key);
-    }
-    Check([this] {
-        EXPECT_EQ(Beeps(), 18);
-        ExpectCursorOnEntry(1);
-        EXPECT_TRUE(Cells(4, 7, "NIGHTHAWK BBS", 0x71));
-    });
-    Leave();  // nothing changed: no save question
-    EXPECT_EQ(Run({}), 0);
-    EXPECT_TRUE(SameBytes(ReadFile("KESTRL.DIR"), dirfile::EncodeDirectory(SampleDirectory())));
-}
-
 }  // namespace
 }  // namespace odx

@@ -84,7 +84,7 @@ void OdxTest::WriteDirectory(const std::string& name, const dirfile::DialingDire
 }
 
 int OdxTest::Run(const std::vector<std::string>& arguments) {
-    return RunOdx(arguments, pc_.devices());
+    return RunOdx(arguments, pc_.devices(), {environment_, terminal_});
 }
 
 void OdxTest::Leave(bool changed) {

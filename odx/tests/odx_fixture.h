@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dirfile/directory.h"
+#include "platform/dos/environment.h"
 #include "platform/dos/testing/temp_folder.h"
 #include "platform/pc/headless.h"
 
@@ -54,6 +56,10 @@ class OdxTest : public ::testing::Test {
     int Beeps() const { return static_cast<int>(pc_.speaker.tones().size()); }
 
     pc::Headless pc_;
+    // The editor's environment (empty until a test sets something) and what the shell's
+    // terminal received.
+    dos::MapEnvironment environment_;
+    std::ostringstream terminal_;
     dos::testing::TempFolder folder_;
     dos::testing::InFolder inFolder_{folder_.path()};
 };

@@ -158,6 +158,56 @@ TEST_F(OdxInTmux, PagesTogglesRevisesAnEntryAndSavesIt) {
     EXPECT_TRUE(testing::SameBytes(folder_.Read("KESTRL.DIR"), dirfile::EncodeDirectory(expected)));
 }
 
+TEST_F(OdxInTmux, MarksMovesAndSortsABlockAndSavesTheNewOrder) {
+    const std::string sample = Sample();
+    folder_.Write("KESTRL.DIR", sample);
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("F3");
+    ASSERT_TRUE(WaitFor("\u25BA  1 NIGHTHAWK BBS")) << Screen();  // the block mark
+    Keys("Down");
+    Keys("Down");
+    Keys("F3");  // the block is entries 1 to 3
+    for (int n = 0; n < 6; ++n) {
+        Keys("Down");
+    }
+    Keys("m");  // to entry 9: the block lands on 7 to 9
+    ASSERT_TRUE(WaitFor("\u2551    7 NIGHTHAWK BBS")) << Screen();
+    EXPECT_TRUE(Line(4).starts_with("\u2551    1                          ")) << Screen();
+    Keys("Home");
+    Keys("F3");
+    Keys("PageDown");
+    Keys("PageDown");
+    Keys("Up");  // marking entries 1 to 20
+    ASSERT_TRUE(WaitFor("\u25BA 20 IRON HORSE")) << Screen();
+    Keys("F3");
+    Keys("s");
+    ASSERT_TRUE(WaitFor(" SORT BY ")) << Screen();
+    Keys("n");
+    ASSERT_TRUE(WaitFor(" DIRECTION ")) << Screen();
+    Keys("d");
+    ASSERT_TRUE(WaitFor("\u2551   20                          ")) << Screen();
+    Keys("Home");
+    ASSERT_TRUE(WaitFor("\u2551    1 THE LIGHTHOUSE")) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
+    Keys("y");
+    ASSERT_TRUE(WaitFor("SAVE CHANGES? (Y/N) Yes")) << Screen();
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+
+    // The first twenty entries by name from Z to A, the blank ones last in the order they had
+    // after the move; the rest as they were.
+    const int firstTwenty[] = {3,  8,  5, 1,  6,  20, 19, 7,  17, 16,
+                               15, 14, 2, 13, 12, 9,  4,  10, 11, 18};
+    const dirfile::DialingDirectory original = dirfile::DecodeDirectory(sample);
+    dirfile::DialingDirectory expected = original;
+    for (int position = 0; position < 20; ++position) {
+        expected.entries[position] = original.entries[firstTwenty[position] - 1];
+    }
+    EXPECT_TRUE(testing::SameBytes(folder_.Read("KESTRL.DIR"), dirfile::EncodeDirectory(expected)));
+}
+
 TEST_F(OdxInTmux, AMissingFileAsksToBeCreated) {
     Start("newbook");
     ASSERT_TRUE(WaitFor("FILE \"NEWBOOK.DIR\" NOT FOUND.  CREATE? (Y/N) Yes")) << Screen();
@@ -198,6 +248,73 @@ TEST_F(OdxInTmux, CtrlCDoesNotEndItAndAResizeRedrawsTheScreen) {
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_EQ(Format("#{alternate_on}"), "0");
+}
+
+TEST_F(OdxInTmux, F1ShowsTheHelpFileFoundBesideTheProgram) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("F1");
+    ASSERT_TRUE(WaitFor(" The Directory List ")) << Screen();
+    EXPECT_NE(Screen().find("MOVING ABOUT"), std::string::npos) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("F3 Mark ON/OFF")) << Screen();
+    EXPECT_EQ(Screen().find("MOVING ABOUT"), std::string::npos) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+TEST_F(OdxInTmux, ExchangeChoosesAnotherDirectoryFromTheFileList) {
+    folder_.Write("KESTRL.DIR", Sample());
+    dirfile::DialingDirectory other = dirfile::DecodeDirectory(Sample());
+    other.entries[0].Name.Set("SOMEWHERE ELSE");
+    folder_.Write("OTHER.DIR", dirfile::EncodeDirectory(other));
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("x");
+    ASSERT_TRUE(WaitFor("NEW FILENAME TO LOAD ( <enter> for list ) :")) << Screen();
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("OTHER.DIR")) << Screen();
+    Keys("End");
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: OTHER.DIR")) << Screen();
+    EXPECT_TRUE(Line(4).starts_with("\u2551    1 SOMEWHERE ELSE")) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+// The interpreter comes from COMSPEC, which the tmux server passes on from this process.
+class OdxShellInTmux : public OdxInTmux {
+  protected:
+    void SetUp() override {
+        setenv("COMSPEC", "/bin/sh", 1);
+        OdxInTmux::SetUp();
+    }
+    void TearDown() override {
+        OdxInTmux::TearDown();
+        unsetenv("COMSPEC");
+    }
+};
+
+TEST_F(OdxShellInTmux, JumpsToTheShellAndExitComesBackToTheScreenAsItWas) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("Down");
+    const std::string list = Screen();
+    Keys("j");
+    ASSERT_TRUE(WaitFor("Type EXIT to return to ODX")) << Screen();
+    EXPECT_EQ(Screen().find("DIALING DIRECTORY"), std::string::npos) << Screen();
+    Keys("'echo \"in the\" shell' Enter");
+    ASSERT_TRUE(WaitFor("in the shell")) << Screen();
+    Keys("exit Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_EQ(Screen(), list);
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
 }
 
 }  // namespace
