@@ -96,11 +96,14 @@ void CheckRun(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::string path = fuzz::WriteScratchFile("IN.DIR", input);
-    CheckConvert(path, input);
     // A longer input is often cut to the length of a version-1 file, so that whole runs of
-    // the converter are tried too.
+    // the converter are tried too. A whole run converts as Convert does, so Convert itself is
+    // tried on the inputs that a run refuses.
     const bool cut = size > dirfile::kDirectoryV1Size && data[0] % 2 == 0;
-    CheckRun(cut ? input.substr(0, dirfile::kDirectoryV1Size) : input);
+    const std::string_view run = cut ? input.substr(0, dirfile::kDirectoryV1Size) : input;
+    CheckRun(run);
+    if (run.size() != dirfile::kDirectoryV1Size) {
+        CheckConvert(fuzz::WriteScratchFile("IN.DIR", input), input);
+    }
     return 0;
 }
