@@ -1,15 +1,12 @@
 #include "fldcopy/record_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace fldcopy {
-namespace {
 
-constexpr std::size_t kBufferSize = 1 << 20;
-
-}  // namespace
-
-RecordReader::RecordReader(dos::File& file) : file_(file), buffer_(kBufferSize) {}
+RecordReader::RecordReader(dos::File& file, std::size_t bufferSize)
+    : file_(file), buffer_(std::max(bufferSize, 2 * (kRecordLimit + 1))) {}
 
 bool RecordReader::Refill() {
     if (ended_) {

@@ -17,7 +17,9 @@ constexpr std::size_t kRecordLimit = 511;
 
 class RecordReader {
   public:
-    explicit RecordReader(dos::File& file);
+    // The buffer holds `bufferSize` bytes, but never less than two whole records; tests and
+    // fuzzing use small ones to reach its edges.
+    explicit RecordReader(dos::File& file, std::size_t bufferSize = 1 << 20);
 
     // The next record's characters, without the line end, in `record` (valid until the next
     // call). False at the end of the input or on a read fault (see error()).

@@ -100,7 +100,6 @@ BlockTable MakeBlockTable(const RunSettings& settings) {
 
 Formatter::Formatter(const RunSettings& settings)
     : blocks_(MakeBlockTable(settings)),
-      fast_(settings.fast),
       labelsFlush_(settings.labelsFlush),
       baseIndent_(settings.baseIndent),
       labelCase_(settings.labelCase),

@@ -49,7 +49,6 @@ class Formatter {
     std::string_view FormatLabel(std::string_view text, std::size_t workLength);
 
     BlockTable blocks_;
-    bool fast_;
     bool labelsFlush_;
     int baseIndent_;
     LetterCase labelCase_;

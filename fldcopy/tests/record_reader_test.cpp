@@ -7,11 +7,11 @@
 namespace fldcopy {
 namespace {
 
-std::vector<std::string> RecordsOf(std::string_view bytes) {
+std::vector<std::string> RecordsOf(std::string_view bytes, std::size_t bufferSize = 1 << 20) {
     dos::testing::TempFolder folder;
     dos::File file;
     EXPECT_EQ(file.Open(folder.Write("in.txt", bytes), dos::OpenMode::Read), 0);
-    RecordReader reader(file);
+    RecordReader reader(file, bufferSize);
     std::vector<std::string> records;
     std::string_view record;
     while (reader.Next(record)) {
@@ -87,6 +87,18 @@ TEST(RecordReader, ReadsAcrossItsBufferLikeTheSlowWay) {
         bytes += (seed >> 20) % 3 == 0 ? "\n" : (seed >> 20) % 3 == 1 ? "\r\n" : "\r";
     }
     EXPECT_EQ(RecordsOf(bytes), ReferenceRecords(bytes));
+}
+
+TEST(RecordReader, TheSmallestBuffersGiveTheSameRecords) {
+    std::string bytes;
+    for (int length = 0; length < 1200; length += 37) {
+        bytes += std::string(static_cast<std::size_t>(length), 'x') + (length % 2 ? "\r\n" : "\n");
+        bytes += "\r";
+    }
+    for (const std::size_t size :
+         {std::size_t{0}, std::size_t{1024}, std::size_t{1025}, std::size_t{1500}}) {
+        EXPECT_EQ(RecordsOf(bytes, size), ReferenceRecords(bytes)) << size;
+    }
 }
 
 TEST(RecordReader, ALineLongerThanTheBufferComesInPieces) {

@@ -44,7 +44,10 @@ File& File::operator=(File&& other) noexcept {
 
 int File::Open(const std::string& path, OpenMode mode) {
     Close();
-    const int fd = ::open(path.c_str(), FlagsFor(mode) | O_CLOEXEC, 0666);
+    int fd = -1;
+    do {  // opening a pipe or a device waits, and a signal may end the wait early
+        fd = ::open(path.c_str(), FlagsFor(mode) | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         return errno == EEXIST ? kAccessDenied : ErrorForPath(errno, Operation::Open, path);
     }

@@ -1,5 +1,14 @@
 #include "platform/dos/file.h"
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "platform/dos/attributes.h"
@@ -75,6 +84,42 @@ TEST(File, AWriteTheDiskCannotTakeIsAWriteFault) {
     testing::FileSizeLimit limit(8);
     EXPECT_EQ(file.Write("0123", 4), kOk);
     EXPECT_EQ(file.Write("456789", 6), kDiskWriteError);
+}
+
+// Opening a named pipe waits for its writer; a signal that arrives meanwhile (a terminal
+// resize, a timer) must not turn the wait into a failed open.
+TEST(File, AnOpenInterruptedByASignalGoesOn) {
+    testing::TempFolder folder;
+    const std::string pipe = folder / "PIPE.ZIP";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    struct sigaction quiet {};
+    quiet.sa_handler = [](int) {};  // no SA_RESTART: a blocked call returns EINTR
+    struct sigaction previous {};
+    ASSERT_EQ(sigaction(SIGUSR1, &quiet, &previous), 0);
+    const pthread_t opener = pthread_self();
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pthread_kill(opener, SIGUSR1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (int tries = 0; tries < 100; ++tries) {  // until the reader is there
+            const int fd = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                EXPECT_EQ(::write(fd, "x", 1), 1);
+                ::close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    File file;
+    const int opened = file.Open(pipe, OpenMode::Read);
+    writer.join();
+    sigaction(SIGUSR1, &previous, nullptr);
+    ASSERT_EQ(opened, kOk);
+    char byte = 0;
+    std::size_t got = 0;
+    EXPECT_EQ(file.Read(&byte, 1, got), kOk);
+    EXPECT_EQ(got, 1u);
 }
 
 }  // namespace

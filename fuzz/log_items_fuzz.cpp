@@ -1,0 +1,155 @@
+// The call log from any bytes: the first four bytes choose the month (MM, YY) and the size of
+// the reader's buffer, the rest is the log. The item reader gives the same items whatever its
+// buffer size, and the items a plain byte-by-byte reading of its rules gives; the tally counts
+// every record of the month once, in one list or the other; both reports can be made of it.
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/check.h"
+#include "logtot/byte_source.h"
+#include "logtot/item_reader.h"
+#include "logtot/numeric_value.h"
+#include "logtot/reports.h"
+#include "logtot/tally.h"
+#include "logtot/times.h"
+#include "platform/console/testing/fake_console.h"
+
+namespace {
+
+using fuzz::Check;
+using Items = std::vector<std::string>;
+
+// The reader's rules, one byte at a time.
+class ReferenceReader {
+  public:
+    explicit ReferenceReader(std::string_view bytes) : bytes_(bytes) {}
+
+    Items All() {
+        Items items;
+        for (;;) {
+            TakeLineFeed();
+            if (at_ == bytes_.size()) {
+                return items;
+            }
+            items.push_back(Next());
+        }
+    }
+
+  private:
+    void TakeLineFeed() {
+        if (lineFeedMayFollow_ && at_ < bytes_.size() && bytes_[at_] == '\n') {
+            ++at_;
+        }
+        lineFeedMayFollow_ = false;
+    }
+    void SkipBlanks() {
+        while (at_ < bytes_.size() && bytes_[at_] == ' ') {
+            ++at_;
+        }
+    }
+    // Takes a comma or a CR that ends an item.
+    bool TakeEnd() {
+        if (at_ < bytes_.size() && (bytes_[at_] == ',' || bytes_[at_] == '\r')) {
+            lineFeedMayFollow_ = bytes_[at_++] == '\r';
+            return true;
+        }
+        return false;
+    }
+    std::string Next() {
+        SkipBlanks();
+        std::string item;
+        if (at_ < bytes_.size() && bytes_[at_] == '"') {
+            const std::size_t quote = bytes_.find('"', ++at_);
+            item = bytes_.substr(at_, quote - at_);
+            if (quote != std::string_view::npos) {
+                at_ = quote + 1;
+                SkipBlanks();
+                TakeEnd();
+            } else {
+                at_ = bytes_.size();
+            }
+            return item;
+        }
+        while (at_ < bytes_.size() && !TakeEnd()) {
+            const char c = bytes_[at_++];
+            if (c != '\n' && c != '\0') {
+                item += c;
+            }
+        }
+        return item;
+    }
+
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+    bool lineFeedMayFollow_ = false;
+};
+
+// The items as the log pass reads them.
+Items ReadItems(std::string_view bytes, std::size_t bufferSize) {
+    logtot::TextSource source(bytes);
+    logtot::ItemReader reader(source, bufferSize);
+    Items items;
+    std::string_view item;
+    while (!reader.AtEnd() && reader.Next(item)) {
+        items.emplace_back(item);
+        Check(items.size() <= bytes.size(), "every item takes a byte");
+    }
+    Check(reader.error() == 0, "text in memory reads without fault");
+    return items;
+}
+
+bool OfTheMonth(std::string_view record, std::string_view month) {
+    return record.size() >= logtot::kShortestMatch && record.substr(44, 2) == month.substr(0, 2) &&
+           record.substr(50, 2) == month.substr(2, 2);
+}
+
+void CheckTally(const Items& records, std::string_view month) {
+    const std::string reply = std::string(month.substr(0, 2)) + "/" + std::string(month.substr(2));
+    logtot::Tally tally(logtot::MonthFromReply(reply));
+    std::int64_t matching = 0;
+    for (const std::string& record : records) {
+        tally.Add(record);
+        matching += OfTheMonth(record, month) ? 1 : 0;
+        logtot::WholeValue(record);
+        logtot::NumericValue(record);
+    }
+    std::int64_t counted = 0;
+    std::set<std::string> keys;
+    for (const logtot::SystemEntry& entry : tally.systems()) {
+        counted += entry.calls;
+        Check(entry.key.size() == logtot::kKeyLength, "a key is 44 characters");
+        Check(keys.insert(entry.key).second, "a system is listed once");
+        const logtot::ElapsedTimes times = logtot::FormatTimes(entry);
+        Check(times.total.size() == 8 && times.rounded.size() == 5, "times keep their widths");
+    }
+    keys.clear();
+    for (const logtot::IncompleteEntry& entry : tally.incomplete()) {
+        counted += entry.calls;
+        Check(keys.insert(entry.key).second, "an incomplete system is listed once");
+    }
+    Check(counted == matching, "every record of the month is counted once");
+    logtot::FileReport(tally);
+    console::testing::FakeConsole console;
+    logtot::ShowScreenReport(console, tally);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 5) {
+        return 0;
+    }
+    const std::string_view month(reinterpret_cast<const char*>(data), 4);
+    const std::size_t bufferSize = 1 + data[4] % 64;
+    const std::string_view log(reinterpret_cast<const char*>(data) + 5, size - 5);
+    const Items items = ReadItems(log, 1 << 16);
+    Check(ReadItems(log, bufferSize) == items, "the buffer size does not change the items");
+    Check(ReferenceReader(log).All() == items, "the items follow the reading rules");
+    CheckTally(items, month);
+    return 0;
+}

@@ -1,0 +1,144 @@
+// scrtidy's formatter from any bytes: the first 14 bytes are the values of the settings record,
+// the rest is a script. Lines are read as the line rules say whatever the reader's buffer size;
+// each line comes out as its own text, only re-cased, after an indent that keeps within the
+// right bound; lines between ";SCRTIDY-" and ";SCRTIDY+" come out as they went in.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/check.h"
+#include "fuzz/scratch_folder.h"
+#include "platform/dos/file.h"
+#include "scrtidy/command_line.h"
+#include "scrtidy/formatter.h"
+#include "scrtidy/line_reader.h"
+#include "scrtidy/settings.h"
+
+namespace {
+
+using fuzz::Check;
+using Lines = std::vector<std::string>;
+
+// The line rules, one byte at a time.
+Lines ReferenceLines(std::string_view bytes) {
+    Lines lines;
+    std::string line;
+    bool afterTextLineFeed = false;
+    std::size_t i = 0;
+    const auto endAtReturn = [&] {
+        ++i;
+        if (i < bytes.size() && bytes[i] == '\n') {
+            ++i;
+        }
+        afterTextLineFeed = false;
+    };
+    while (i < bytes.size()) {
+        if (bytes[i] == '\r' && !afterTextLineFeed) {
+            lines.push_back(line);
+            line.clear();
+            endAtReturn();
+            continue;
+        }
+        afterTextLineFeed = bytes[i] == '\n';
+        line += bytes[i++];
+        if (line.size() == scrtidy::kLongestLine) {
+            lines.push_back(line);
+            line.clear();
+            if (i < bytes.size() && bytes[i] == '\r' && !afterTextLineFeed) {
+                endAtReturn();
+            }
+        }
+    }
+    if (!line.empty()) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+Lines ReadLines(const std::string& path, std::size_t bufferSize) {
+    dos::File file;
+    Check(file.Open(path, dos::OpenMode::Read) == 0, "the script opens");
+    scrtidy::LineReader reader(file, bufferSize);
+    Lines lines;
+    for (;;) {
+        std::string_view line;
+        bool got = false;
+        Check(reader.Next(line, got) == 0, "a readable script reads without fault");
+        if (!got) {
+            return lines;
+        }
+        Check(line.size() <= scrtidy::kLongestLine, "a line holds 255 characters at most");
+        lines.emplace_back(line);
+    }
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto upper = [](char c) {
+            return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+        };
+        if (upper(a[i]) != upper(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && SameLetters(text.substr(0, prefix.size()), prefix);
+}
+
+void CheckFormatting(const Lines& lines, const scrtidy::RunSettings& settings) {
+    scrtidy::Formatter formatter(settings);
+    bool formatting = true;
+    for (const std::string& raw : lines) {
+        const std::string_view text = scrtidy::TrimBlanks(raw);
+        const std::string_view out = formatter.Format(raw);
+        if (StartsWithNoCase(text, ";SCRTIDY-")) {
+            formatting = false;
+        } else if (StartsWithNoCase(text, ";SCRTIDY+")) {
+            formatting = true;
+        }
+        if (!formatting && !text.empty()) {
+            Check(out == raw, "lines that are not formatted stay as they are");
+            continue;
+        }
+        Check(out.size() >= text.size(), "a line keeps its text");
+        const std::size_t blanks = out.size() - text.size();
+        Check(out.substr(0, blanks).find_first_not_of(' ') == std::string_view::npos,
+              "the indent is blanks");
+        Check(SameLetters(out.substr(blanks), text), "a line keeps its text but for case");
+        Check(blanks <= static_cast<std::size_t>(scrtidy::kRightBound),
+              "no indent reaches past the right bound");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < scrtidy::kValuesSize + 1) {
+        return 0;
+    }
+    scrtidy::SettingsValues values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = static_cast<char>(data[i]);
+    }
+    scrtidy::RunSettings settings =
+        scrtidy::DecodeSettings(scrtidy::WithValues(scrtidy::EmbeddedRecord(), values));
+    const std::uint8_t choice = data[scrtidy::kValuesSize];
+    settings.fast = choice & 1;
+    const std::string_view script(reinterpret_cast<const char*>(data) + scrtidy::kValuesSize + 1,
+                                  size - scrtidy::kValuesSize - 1);
+    const std::string path = fuzz::WriteScratchFile("SCRIPT.KSC", script);
+    const Lines lines = ReadLines(path, 1 << 16);
+    Check(ReadLines(path, 1 + choice * 4) == lines, "the buffer size does not change the lines");
+    Check(ReferenceLines(script) == lines, "lines follow the line rules");
+    CheckFormatting(lines, settings);
+    return 0;
+}

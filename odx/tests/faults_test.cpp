@@ -1,0 +1,241 @@
+// odx when a save meets a fault, and when the program is killed. The directory on disk is
+// either as it was before the save or wholly the new one, never half-written; a fault is
+// reported as a failed save, and a killed odx gives the terminal back as it found it.
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "dirfile/directory.h"
+#include "odx/save.h"
+#include "platform/dos/file.h"
+#include "platform/dos/testing/file_size_limit.h"
+#include "platform/dos/testing/ordinary_user.h"
+#include "platform/dos/testing/temp_folder.h"
+
+namespace odx {
+namespace {
+
+DirectoryImage NewImage() {
+    DirectoryImage image;
+    for (int n = 0; n < kEntryCount; ++n) {
+        image.directory.entries[n].Name.Set("NEW " + std::to_string(n));
+    }
+    return image;
+}
+
+const std::string kOld(dirfile::kDirectorySize, 'o');
+
+std::size_t FilesIn(const std::string& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
+}
+
+struct SaveFault {
+    const char* fault;
+    std::function<void(const dos::testing::TempFolder&)> setUp;
+    bool saved;
+    bool permissions = false;
+    std::optional<std::uint64_t> disk{};
+};
+
+TEST(OdxSaveFaults, ASaveIsWholeOrNotAtAll) {
+    const SaveFault cases[] = {
+        {"full disk", {}, false, false, 1000},
+        {"read-only file", [](const auto& folder) { chmod((folder / "PHONES.DIR").c_str(), 0444); },
+         false, true},
+        {"read-only folder: the file is rewritten where it stands",
+         [](const auto& folder) { chmod(folder.path().c_str(), 0555); }, true, true},
+    };
+    const DirectoryImage image = NewImage();
+    const std::string saved = dirfile::EncodeDirectory(image.InListOrder());
+    EditorState state;
+    state.currentFileName = "PHONES.DIR";
+    bool skipped = false;
+    for (const SaveFault& c : cases) {
+        SCOPED_TRACE(c.fault);
+        dos::testing::TempFolder folder;
+        folder.Write("PHONES.DIR", kOld);
+        if (c.setUp) {
+            c.setUp(folder);
+        }
+        {
+            dos::testing::InFolder inside(folder.path());
+            std::optional<dos::testing::OrdinaryUser> user;
+            if (c.permissions && !user.emplace(folder.path()).ready()) {
+                skipped = true;
+                continue;
+            }
+            std::optional<dos::testing::FileSizeLimit> limit;
+            if (c.disk) {
+                limit.emplace(*c.disk);
+            }
+            EXPECT_EQ(SaveDirectory(state, image), c.saved);
+        }
+        chmod(folder.path().c_str(), 0755);
+        chmod((folder / "PHONES.DIR").c_str(), 0644);
+        EXPECT_EQ(folder.Read("PHONES.DIR"), c.saved ? saved : kOld);
+        EXPECT_EQ(FilesIn(folder.path()), 1u);
+    }
+    if (skipped) {
+        GTEST_SKIP() << dos::testing::OrdinaryUser::kWhy;
+    }
+}
+
+// Files that let a signal end the process in the middle of a save: after half of the new
+// contents are written, or right after the new file has taken the old one's place.
+class KilledDuring : public dos::FileLayer {
+  public:
+    enum class When { Writing, Renamed };
+    KilledDuring(When when, int signal) : when_(when), signal_(signal) {}
+
+    int Write(int fd, const char* data, std::size_t size) override {
+        if (when_ == When::Writing) {
+            FileLayer::Write(fd, data, size / 2);
+            raise(signal_);
+        }
+        return FileLayer::Write(fd, data, size);
+    }
+    int Rename(const std::string& from, const std::string& to) override {
+        const int error = FileLayer::Rename(from, to);
+        if (when_ == When::Renamed) {
+            raise(signal_);
+        }
+        return error;
+    }
+
+  private:
+    When when_;
+    int signal_;
+};
+
+TEST(OdxKilled, ASaveCutShortBySIGTERMOrSIGHUPLeavesTheFileOldOrNewNeverHalf) {
+    const DirectoryImage image = NewImage();
+    const std::string saved = dirfile::EncodeDirectory(image.InListOrder());
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        for (const auto when : {KilledDuring::When::Writing, KilledDuring::When::Renamed}) {
+            dos::testing::TempFolder folder;
+            folder.Write("PHONES.DIR", kOld);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                std::signal(signal, SIG_DFL);
+                EditorState state;
+                state.currentFileName = folder / "PHONES.DIR";
+                KilledDuring files(when, signal);
+                SaveDirectory(state, image, files);
+                _exit(0);  // not reached: the signal ends the save
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+            const bool renamed = when == KilledDuring::When::Renamed;
+            EXPECT_EQ(folder.Read("PHONES.DIR"), renamed ? saved : kOld) << signal;
+        }
+    }
+}
+
+std::string Shell(const std::string& command) {
+    std::string output;
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) {
+        return output;
+    }
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        output.append(buffer, got);
+    }
+    pclose(pipe);
+    return output;
+}
+
+// odx in tmux, killed while its entry form is open. A shell runs it and then records the
+// terminal's modes and odx's exit status.
+class OdxKilledInTmux : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "tmux is not installed";
+        }
+        socket_ = "kestrel-odx-faults-" + std::to_string(getpid());
+    }
+    void TearDown() override {
+        if (!socket_.empty()) {
+            Tmux("kill-server");
+        }
+    }
+    std::string Tmux(const std::string& arguments) {
+        return Shell("tmux -L " + socket_ + " " + arguments);
+    }
+    bool WaitFor(const std::string& text) {
+        for (int i = 0; i < 100; ++i) {
+            if (Tmux("capture-pane -p -t odx").find(text) != std::string::npos) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    std::string WaitForFile(const std::string& name) {
+        for (int i = 0; i < 100; ++i) {
+            if (std::filesystem::exists(folder_ / name)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                return folder_.Read(name);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return "";
+    }
+
+    dos::testing::TempFolder folder_;
+    std::string socket_;
+};
+
+TEST_F(OdxKilledInTmux, SIGTERMAndSIGHUPGiveTheTerminalBackAndTheFileAsItWas) {
+    std::string sample;
+    ASSERT_EQ(dos::ReadWholeFile(std::string(KESTREL_SOURCE_DIR) + "/examples/KESTRL.DIR", sample),
+              0);
+    const std::string odx = std::string(KESTREL_BIN_DIR) + "/odx";
+    for (const auto& [signal, name] : {std::pair{SIGTERM, "TERM"}, {SIGHUP, "HUP"}}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(folder_ / "after");
+        folder_.Write("KESTRL.DIR", sample);
+        Tmux("-f /dev/null new-session -d -s odx -x 80 -y 25 -c " + folder_.path() +
+             " \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color sh -c '" + odx +
+             " KESTRL.DIR; status=\\$?; stty -a > modes; echo \\$status > after'\"");
+        Tmux("set-option -t odx remain-on-exit on");
+        ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR"));
+        Tmux("send-keys -t odx Enter");
+        ASSERT_TRUE(WaitFor("Revise Entry 1"));
+        Tmux("send-keys -t odx C-y X Y Z");
+        const std::string shell = Tmux("display-message -p -t odx '#{pane_pid}'");
+        const std::string pid = Shell("pgrep -P " + shell.substr(0, shell.find('\n')));
+        ASSERT_FALSE(pid.empty());
+        ASSERT_EQ(kill(std::stoi(pid), signal), 0);
+        EXPECT_EQ(WaitForFile("after"), std::to_string(128 + signal) + "\n");
+        const std::string modes = folder_.Read("modes");
+        EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;
+        EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
+        EXPECT_EQ(Tmux("display-message -p -t odx '#{alternate_on}'"), "0\n");
+        EXPECT_EQ(folder_.Read("KESTRL.DIR"), sample);
+        Tmux("kill-session -t odx");
+    }
+}
+
+}  // namespace
+}  // namespace odx
