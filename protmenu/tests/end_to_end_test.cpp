@@ -7,14 +7,15 @@
 #include <thread>
 
 #include "platform/dos/testing/temp_folder.h"
+#include "platform/pc/testing/tmux_session.h"
 #include "protmenu/menu_file.h"
 #include "protmenu/tests/records.h"
-#include "protmenu/tests/tmux_session.h"
 
 namespace protmenu {
 namespace {
 
-using testing::TmuxSession;
+using pc::testing::TmuxOptions;
+using pc::testing::TmuxSession;
 
 class EndToEndTest : public ::testing::Test {
   protected:
@@ -32,8 +33,12 @@ class EndToEndTest : public ::testing::Test {
         records.resize(2 * kPageSize, MenuRecord{});
         folder_.Write(kMenuFileName, testing::Bytes(records));
         const std::string program = std::string(KESTREL_BIN_DIR) + "/protmenu";
-        session_ = std::make_unique<TmuxSession>(
-            folder_.path(), program + "; echo \"protmenu ended $?\"; sleep 60", Term());
+        TmuxOptions options;
+        options.folder = folder_.path();
+        options.term = Term();
+        options.environment = {"COMSPEC=/bin/sh"};
+        session_ = std::make_unique<TmuxSession>(program + "; echo \"protmenu ended $?\"; sleep 60",
+                                                 options);
         Expect("PROTOCOL MENU");
     }
 
