@@ -2,122 +2,42 @@
 // read back by capture-pane. Skipped when tmux is not installed.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
-#include <unistd.h>
+#include "platform/pc/testing/tmux_session.h"
 
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return output;
-    }
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-        output.append(buffer, got);
-    }
-    pclose(pipe);
-    return output;
-}
-
-bool HaveTmux() {
-    return std::system("command -v tmux >/dev/null 2>&1") == 0;
-}
+using pc::testing::TmuxOptions;
+using pc::testing::TmuxSession;
 
 class DemoInTmux : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!HaveTmux()) {
+        if (!TmuxSession::Available()) {
             GTEST_SKIP() << "tmux is not installed";
         }
-        socket_ = "kestrel-kit-test-" + std::to_string(getpid());
-        status_file_ = ::testing::TempDir() + socket_ + ".status";
-        std::remove(status_file_.c_str());
         std::string demo = std::string(KESTREL_BIN_DIR) + "/kit_demo";
         ASSERT_EQ(access(demo.c_str(), X_OK), 0) << demo;
-        // A shell runs the demo and notes its exit status.
-        Tmux(
-            "-f /dev/null new-session -d -s demo -x 80 -y 25 "
-            "\"env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color sh -c '" +
-            demo + "; echo \\$? > " + status_file_ + "'\"");
-        Tmux("set-option -t demo remain-on-exit on");
+        TmuxOptions options;
+        options.pause_after_keys = std::chrono::milliseconds(80);
+        session_ = std::make_unique<TmuxSession>(demo, options);
         ASSERT_TRUE(WaitFor("KIT DEMO")) << Screen();
     }
-    void TearDown() override {
-        if (!socket_.empty()) {
-            Tmux("kill-server");
-            std::remove(status_file_.c_str());
-        }
-    }
 
-    std::string Tmux(const std::string& arguments) {
-        return Shell("tmux -L " + socket_ + " " + arguments);
-    }
-    std::string Screen() { return Tmux("capture-pane -p -t demo"); }
-    std::string ScreenWithColours() { return Tmux("capture-pane -p -e -t demo"); }
-    std::string Line(int row) {
-        std::string screen = Screen();
-        size_t start = 0;
-        for (int r = 0; r < row && start != std::string::npos; ++r) {
-            start = screen.find('\n', start);
-            start = start == std::string::npos ? start : start + 1;
-        }
-        return start == std::string::npos ? ""
-                                          : screen.substr(start, screen.find('\n', start) - start);
-    }
-    void Keys(const std::string& keys) {
-        Tmux("send-keys -t demo " + keys);
-        std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    }
-    std::string Format(const std::string& format) {
-        std::string value = Tmux("display-message -p -t demo '" + format + "'");
-        return value.substr(0, value.find('\n'));
-    }
-    bool WaitFor(const std::string& text) {
-        for (int i = 0; i < 100; ++i) {
-            if (Screen().find(text) != std::string::npos) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    bool WaitForExit() {
-        for (int i = 0; i < 100; ++i) {
-            if (Format("#{pane_dead}") == "1") {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
+    std::string Screen() { return session_->Screen(); }
+    std::string Line(int row) { return session_->Line(row); }
+    void Keys(const std::string& keys) { session_->Send(keys); }
+    bool WaitFor(const std::string& text) { return session_->WaitFor(text); }
 
-    // The exit status of the ended program.
-    std::string ExitStatus() {
-        for (int i = 0; i < 40; ++i) {
-            std::string status = Shell("cat " + status_file_);
-            if (!status.empty()) {
-                return status.substr(0, status.find('\n'));
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return "";
-    }
-    // The process id of the demo, the shell's child.
-    std::string DemoPid() {
-        std::string pid = Shell("pgrep -P " + Format("#{pane_pid}"));
-        return pid.substr(0, pid.find('\n'));
-    }
-
-    std::string socket_;
-    std::string status_file_;
+    std::unique_ptr<TmuxSession> session_;
 };
 
 TEST_F(DemoInTmux, MainWindowInItsColours) {
@@ -125,7 +45,7 @@ TEST_F(DemoInTmux, MainWindowInItsColours) {
     EXPECT_NE(Line(0).find("\u2550 KIT DEMO \u2550"), std::string::npos);
     EXPECT_TRUE(Line(2).starts_with("\u255F\u2500\u2500"));  // the single rule joins the frame
     EXPECT_TRUE(Line(24).starts_with("\u255A\u2550\u2550"));
-    std::string colours = ScreenWithColours();
+    std::string colours = session_->ScreenWithColours();
     // Bright white on blue for the frame, yellow on blue for the title.
     EXPECT_NE(colours.find("\x1b[97m\x1b[44m"), std::string::npos) << colours;
     EXPECT_NE(colours.find("93m"), std::string::npos);
@@ -168,31 +88,31 @@ TEST_F(DemoInTmux, EscAndYesLeaveWithTheTerminalPutBack) {
     Keys("Escape");
     ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
-    ASSERT_TRUE(WaitForExit());
-    EXPECT_EQ(ExitStatus(), "0");
-    EXPECT_EQ(Format("#{alternate_on}"), "0");
+    ASSERT_TRUE(session_->WaitForExit());
+    EXPECT_EQ(session_->ExitStatus(), "0");
+    EXPECT_EQ(session_->Format("#{alternate_on}"), "0");
 }
 
 TEST_F(DemoInTmux, HotKeyLeavesAtOnceWithTheTerminalPutBack) {
     Keys("M-x");
-    ASSERT_TRUE(WaitForExit());
-    EXPECT_EQ(ExitStatus(), "1");
-    EXPECT_EQ(Format("#{alternate_on}"), "0");
+    ASSERT_TRUE(session_->WaitForExit());
+    EXPECT_EQ(session_->ExitStatus(), "1");
+    EXPECT_EQ(session_->Format("#{alternate_on}"), "0");
 }
 
 TEST_F(DemoInTmux, TerminalIsPutBackOnSigterm) {
-    std::string pid = DemoPid();
+    std::string pid = session_->ProgramPid();
     ASSERT_FALSE(pid.empty());
-    Shell("kill -TERM " + pid);
-    ASSERT_TRUE(WaitForExit());
-    EXPECT_EQ(ExitStatus(), "143");  // ended by SIGTERM, after putting the terminal back
-    EXPECT_EQ(Format("#{alternate_on}"), "0");
+    ASSERT_EQ(kill(std::stoi(pid), SIGTERM), 0);
+    ASSERT_TRUE(session_->WaitForExit());
+    EXPECT_EQ(session_->ExitStatus(), "143");  // ended by SIGTERM, after putting the terminal back
+    EXPECT_EQ(session_->Format("#{alternate_on}"), "0");
 }
 
 TEST_F(DemoInTmux, SmallTerminalShowsANoticeUntilResized) {
-    Tmux("resize-window -t demo -x 60 -y 20");
+    session_->Resize(60, 20);
     ASSERT_TRUE(WaitFor("needs an 80 x 25 terminal")) << Screen();
-    Tmux("resize-window -t demo -x 100 -y 30");
+    session_->Resize(100, 30);
     ASSERT_TRUE(WaitFor("KIT DEMO")) << Screen();
     EXPECT_TRUE(Line(0).starts_with("\u2554\u2550\u2550")) << Screen();
 }
