@@ -5,104 +5,50 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "dirfile/directory.h"
 #include "odx/tests/odx_fixture.h"
 #include "platform/dos/file.h"
 #include "platform/dos/testing/temp_folder.h"
+#include "platform/pc/testing/tmux_session.h"
 
 namespace odx {
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return output;
-    }
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, got);
-    }
-    pclose(pipe);
-    return output;
-}
+using pc::testing::TmuxOptions;
+using pc::testing::TmuxSession;
 
 class OdxInTmux : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+        if (!TmuxSession::Available()) {
             GTEST_SKIP() << "tmux is not installed";
-        }
-        socket_ = "kestrel-odx-test-" + std::to_string(getpid());
-    }
-    void TearDown() override {
-        if (!socket_.empty()) {
-            Tmux("kill-server");
         }
     }
 
-    // Starts odx with `arguments` in the test's folder, with TERM set to `term`; its exit
-    // status goes to a file. The pane stays after odx ends (set in the same tmux command, so
-    // that a program that ends at once leaves its messages too).
+    // Starts odx with `arguments` in the test's folder, with TERM set to `term`.
     void Start(const std::string& arguments, const std::string& term = "tmux-256color") {
         const std::string odx = std::string(KESTREL_BIN_DIR) + "/odx";
         ASSERT_EQ(access(odx.c_str(), X_OK), 0) << odx;
-        Tmux("-f /dev/null new-session -d -s odx -x 80 -y 25 -c " + folder_.path() +
-             " \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=" + term + " sh -c '" + odx + " " +
-             arguments + "; echo \\$? > status'\" \\; set-option -t odx remain-on-exit on");
+        TmuxOptions options;
+        options.folder = folder_.path();
+        options.term = term;
+        options.environment = Environment();
+        options.pause_after_keys = std::chrono::milliseconds(80);
+        session_ = std::make_unique<TmuxSession>(odx + " " + arguments, options);
     }
+    virtual std::vector<std::string> Environment() const { return {}; }
 
-    std::string Tmux(const std::string& arguments) {
-        return Shell("tmux -L " + socket_ + " " + arguments);
-    }
-    std::string Screen() { return Tmux("capture-pane -p -t odx"); }
-    // The screen and the lines scrolled off it (tmux scrolls a dead pane's last screen away).
-    std::string ScreenAndHistory() { return Tmux("capture-pane -p -S - -t odx"); }
-    // The screen with its attributes as escape sequences.
-    std::string ScreenWithAttributes() { return Tmux("capture-pane -p -e -t odx"); }
-    std::string Line(int row) {
-        const std::string screen = Screen();
-        std::size_t start = 0;
-        for (int r = 0; r < row && start != std::string::npos; ++r) {
-            start = screen.find('\n', start);
-            start = start == std::string::npos ? start : start + 1;
-        }
-        return start == std::string::npos ? ""
-                                          : screen.substr(start, screen.find('\n', start) - start);
-    }
-    void Keys(const std::string& keys) {
-        Tmux("send-keys -t odx " + keys);
-        std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    }
-    bool WaitFor(const std::string& text) {
-        for (int i = 0; i < 100; ++i) {
-            if (Screen().find(text) != std::string::npos) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    std::string Format(const std::string& format) {
-        const std::string value = Tmux("display-message -p -t odx '" + format + "'");
-        return value.substr(0, value.find('\n'));
-    }
-    // Waits for odx to end and gives its exit status.
-    std::string ExitStatus() {
-        for (int i = 0; i < 100; ++i) {
-            if (Format("#{pane_dead}") == "1") {
-                const std::string status = folder_.Read("status");
-                return status.substr(0, status.find('\n'));
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return "still running";
-    }
+    std::string Screen() { return session_->Screen(); }
+    std::string Line(int row) { return session_->Line(row); }
+    void Keys(const std::string& keys) { session_->Send(keys); }
+    bool WaitFor(const std::string& text) { return session_->WaitFor(text); }
+    std::string Format(const std::string& format) { return session_->Format(format); }
+    std::string ExitStatus() { return session_->ExitStatus(); }
     std::string Sample() const {
         std::string bytes;
         EXPECT_EQ(
@@ -111,7 +57,7 @@ class OdxInTmux : public ::testing::Test {
     }
 
     dos::testing::TempFolder folder_;
-    std::string socket_;
+    std::unique_ptr<TmuxSession> session_;
 };
 
 TEST_F(OdxInTmux, PagesTogglesRevisesAnEntryAndSavesIt) {
@@ -244,9 +190,9 @@ TEST_F(OdxInTmux, CtrlCDoesNotEndItAndAResizeRedrawsTheScreen) {
     Keys("C-\\\\");
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(Format("#{pane_dead}"), "0");
-    Tmux("resize-window -t odx -x 60 -y 20");
+    session_->Resize(60, 20);
     ASSERT_TRUE(WaitFor("80 x 25")) << Screen();
-    Tmux("resize-window -t odx -x 80 -y 25");
+    session_->Resize(80, 25);
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_TRUE(Line(24).starts_with("\u255A\u2550\u2550")) << Screen();
     Keys("Escape");
@@ -269,7 +215,7 @@ TEST_P(OdxTerminalTypes, DrawsMovesTheCursorAndLeavesTheTerminalClean) {
     EXPECT_TRUE(Line(24).starts_with("\u255A\u2550\u2550")) << Screen();
     Keys("Down");
     Keys("Down");
-    const std::string shown = ScreenWithAttributes();
+    const std::string shown = session_->ScreenWithColours();
     // The cursor row: blue on grey, or reversed on a terminal without colours.
     const std::string bar = term == "vt100" ? "\x1b[7m" : "\x1b[34m\x1b[47m";
     EXPECT_NE(shown.find(bar + "   3 THE LIGHTHOUSE"), std::string::npos)
@@ -295,7 +241,7 @@ TEST_F(OdxInTmux, RefusesATerminalThatCannotPlaceTheCursor) {
     folder_.Write("KESTRL.DIR", Sample());
     Start("KESTRL.DIR", "dumb");
     EXPECT_EQ(ExitStatus(), "1");
-    const std::string shown = ScreenAndHistory();
+    const std::string shown = session_->ScreenAndHistory();
     EXPECT_NE(
         shown.find("odx: TERM=dumb cannot place the cursor; a full-screen terminal is needed"),
         std::string::npos)
@@ -337,17 +283,10 @@ TEST_F(OdxInTmux, ExchangeChoosesAnotherDirectoryFromTheFileList) {
     EXPECT_EQ(ExitStatus(), "0");
 }
 
-// The interpreter comes from COMSPEC, which the tmux server passes on from this process.
+// The interpreter comes from COMSPEC.
 class OdxShellInTmux : public OdxInTmux {
   protected:
-    void SetUp() override {
-        setenv("COMSPEC", "/bin/sh", 1);
-        OdxInTmux::SetUp();
-    }
-    void TearDown() override {
-        OdxInTmux::TearDown();
-        unsetenv("COMSPEC");
-    }
+    std::vector<std::string> Environment() const override { return {"COMSPEC=/bin/sh"}; }
 };
 
 TEST_F(OdxShellInTmux, JumpsToTheShellAndExitComesBackToTheScreenAsItWas) {
