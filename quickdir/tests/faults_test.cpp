@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -22,6 +21,7 @@
 #include "platform/dos/testing/temp_folder.h"
 #include "platform/kit/kit.h"
 #include "platform/pc/headless.h"
+#include "platform/pc/testing/tmux_session.h"
 #include "quickdir/p_load.h"
 #include "quickdir/p_write.h"
 #include "quickdir/tests/fixture.h"
@@ -69,47 +69,14 @@ TEST(QuickdirFaults, AFileThatMayNotBeWrittenIsFatalAndAReadOnlyFolderIsNoHindra
     }
 }
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return output;
-    }
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, got);
-    }
-    pclose(pipe);
-    return output;
-}
-
 // quickdir in tmux, killed while the entry form is open. A shell runs it and then records the
 // terminal's modes and quickdir's exit status.
 class QuickdirKilledInTmux : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+        if (!pc::testing::TmuxSession::Available()) {
             GTEST_SKIP() << "tmux is not installed";
         }
-        socket_ = "kestrel-quickdir-faults-" + std::to_string(getpid());
-    }
-    void TearDown() override {
-        if (!socket_.empty()) {
-            Tmux("kill-server");
-        }
-    }
-    std::string Tmux(const std::string& arguments) {
-        return Shell("tmux -L " + socket_ + " " + arguments);
-    }
-    bool WaitFor(const std::string& text) {
-        for (int i = 0; i < 100; ++i) {
-            if (Tmux("capture-pane -p -t qd").find(text) != std::string::npos) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
     }
     std::string WaitForFile(const std::string& name) {
         for (int i = 0; i < 100; ++i) {
@@ -123,7 +90,6 @@ class QuickdirKilledInTmux : public ::testing::Test {
     }
 
     dos::testing::TempFolder folder_;
-    std::string socket_;
 };
 
 TEST_F(QuickdirKilledInTmux, SIGTERMAndSIGHUPGiveTheTerminalBackAndTheFileAsItWas) {
@@ -131,31 +97,29 @@ TEST_F(QuickdirKilledInTmux, SIGTERMAndSIGHUPGiveTheTerminalBackAndTheFileAsItWa
     ASSERT_EQ(dos::ReadWholeFile(std::string(KESTREL_SOURCE_DIR) + "/examples/KESTRL.DIR", sample),
               0);
     const std::string quickdir = std::string(KESTREL_BIN_DIR) + "/quickdir";
+    pc::testing::TmuxOptions options;
+    options.folder = folder_.path();
     for (const auto& [signal, name] : {std::pair{SIGTERM, "TERM"}, {SIGHUP, "HUP"}}) {
         SCOPED_TRACE(name);
         std::filesystem::remove(folder_ / "after");
         folder_.Write("KESTRL.DIR", sample);
-        Tmux("-f /dev/null new-session -d -s qd -x 80 -y 25 -c " + folder_.path() +
-             " \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color sh -c '" + quickdir +
-             " KESTRL.DIR; status=\\$?; stty -a > modes; echo \\$status > after'\"");
-        Tmux("set-option -t qd remain-on-exit on");
-        ASSERT_TRUE(WaitFor("Kestrel 2.01 Directory Editor"));
-        Tmux("send-keys -t qd Space");
-        ASSERT_TRUE(WaitFor("Please select the Entry to edit"));
-        Tmux("send-keys -t qd Enter");
-        ASSERT_TRUE(WaitFor("Kybrd file"));
-        Tmux("send-keys -t qd C-y X Y Z");
-        const std::string shell = Tmux("display-message -p -t qd '#{pane_pid}'");
-        const std::string pid = Shell("pgrep -P " + shell.substr(0, shell.find('\n')));
+        pc::testing::TmuxSession session(
+            quickdir + " KESTRL.DIR; status=$?; stty -a > modes; echo $status > after", options);
+        ASSERT_TRUE(session.WaitFor("Kestrel 2.01 Directory Editor"));
+        session.Send("Space");
+        ASSERT_TRUE(session.WaitFor("Please select the Entry to edit"));
+        session.Send("Enter");
+        ASSERT_TRUE(session.WaitFor("Kybrd file"));
+        session.Send("C-y X Y Z");
+        const std::string pid = session.ProgramPid();
         ASSERT_FALSE(pid.empty());
         ASSERT_EQ(kill(std::stoi(pid), signal), 0);
         EXPECT_EQ(WaitForFile("after"), std::to_string(128 + signal) + "\n");
         const std::string modes = folder_.Read("modes");
         EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;
         EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
-        EXPECT_EQ(Tmux("display-message -p -t qd '#{alternate_on}'"), "0\n");
+        EXPECT_EQ(session.Format("#{alternate_on}"), "0");
         EXPECT_EQ(folder_.Read("KESTRL.DIR"), sample);
-        Tmux("kill-session -t qd");
     }
 }
 
