@@ -8,43 +8,26 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
 #include "dirfile/directory.h"
 #include "platform/dos/testing/temp_folder.h"
+#include "platform/pc/testing/tmux_session.h"
 
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return output;
-    }
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-        output.append(buffer, got);
-    }
-    pclose(pipe);
-    return output;
-}
+using pc::testing::TmuxOptions;
+using pc::testing::TmuxSession;
 
 class QuickdirInTmux : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+        if (!TmuxSession::Available()) {
             GTEST_SKIP() << "tmux is not installed";
         }
         ASSERT_TRUE(ReadSample(original_));
-        socket_ = "kestrel-quickdir-test-" + std::to_string(getpid());
-        status_file_ = folder_ / "status";
-    }
-    void TearDown() override {
-        if (!socket_.empty()) {
-            Tmux("kill-server");
-        }
     }
 
     static bool ReadSample(std::string& bytes) {
@@ -61,64 +44,24 @@ class QuickdirInTmux : public ::testing::Test {
         return bytes.size() == dirfile::kDirectorySize;
     }
 
-    // Starts quickdir in the test's folder with `arguments`; a shell notes its exit status.
+    // Starts quickdir in the test's folder with `arguments`.
     void Start(const std::string& arguments) {
         const std::string program = std::string(KESTREL_BIN_DIR) + "/quickdir";
         ASSERT_EQ(access(program.c_str(), X_OK), 0) << program;
-        Tmux(
-            "-f /dev/null new-session -d -s qd -x 80 -y 25 "
-            "\"env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color sh -c 'cd " +
-            folder_.path() + " && " + program + " " + arguments + "; echo \\$? > " + status_file_ +
-            "'\"");
-        Tmux("set-option -t qd remain-on-exit on");
+        TmuxOptions options;
+        options.folder = folder_.path();
+        options.pause_after_keys = std::chrono::milliseconds(80);
+        session_ = std::make_unique<TmuxSession>(program + " " + arguments, options);
         ASSERT_TRUE(WaitFor("Kestrel 2.01 Directory Editor")) << Screen();
     }
 
-    std::string Tmux(const std::string& arguments) {
-        return Shell("tmux -L " + socket_ + " " + arguments);
-    }
-    std::string Screen() { return Tmux("capture-pane -p -t qd"); }
-    void Keys(const std::string& keys) {
-        Tmux("send-keys -t qd " + keys);
-        std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    }
-    bool WaitFor(const std::string& text) {
-        for (int i = 0; i < 100; ++i) {
-            if (Screen().find(text) != std::string::npos) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    std::string Format(const std::string& format) {
-        std::string value = Tmux("display-message -p -t qd '" + format + "'");
-        return value.substr(0, value.find('\n'));
-    }
-    bool WaitForExit() {
-        for (int i = 0; i < 100; ++i) {
-            if (Format("#{pane_dead}") == "1") {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    std::string ExitStatus() {
-        for (int i = 0; i < 40; ++i) {
-            std::string status = Shell("cat " + status_file_);
-            if (!status.empty()) {
-                return status.substr(0, status.find('\n'));
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return "";
-    }
+    std::string Screen() { return session_->Screen(); }
+    void Keys(const std::string& keys) { session_->Send(keys); }
+    bool WaitFor(const std::string& text) { return session_->WaitFor(text); }
 
     dos::testing::TempFolder folder_;
     std::string original_;
-    std::string socket_;
-    std::string status_file_;
+    std::unique_ptr<TmuxSession> session_;
 };
 
 TEST_F(QuickdirInTmux, ChooseTheFileEditAnEntryAndSaveItInPlace) {
@@ -148,9 +91,9 @@ TEST_F(QuickdirInTmux, ChooseTheFileEditAnEntryAndSaveItInPlace) {
     Keys("Escape");
     ASSERT_TRUE(WaitFor("Are You Sure (Y/N)?")) << Screen();
     Keys("y");
-    ASSERT_TRUE(WaitForExit());
-    EXPECT_EQ(ExitStatus(), "0");
-    EXPECT_EQ(Format("#{alternate_on}"), "0");
+    ASSERT_TRUE(session_->WaitForExit());
+    EXPECT_EQ(session_->ExitStatus(), "0");
+    EXPECT_EQ(session_->Format("#{alternate_on}"), "0");
 
     // Entry 2 rebuilt from the form, the rest of the file as it was.
     dirfile::DirectoryEntry expected;
@@ -181,9 +124,9 @@ TEST_F(QuickdirInTmux, AltXDuringTheTitleBoxEndsWithStatusOne) {
     folder_.Write("KESTRL.DIR", original_);
     Start("KESTRL.DIR");
     Keys("M-x");
-    ASSERT_TRUE(WaitForExit()) << Screen();
-    EXPECT_EQ(ExitStatus(), "1");
-    EXPECT_EQ(Format("#{alternate_on}"), "0");
+    ASSERT_TRUE(session_->WaitForExit()) << Screen();
+    EXPECT_EQ(session_->ExitStatus(), "1");
+    EXPECT_EQ(session_->Format("#{alternate_on}"), "0");
     EXPECT_EQ(folder_.Read("KESTRL.DIR"), original_);
 }
 
