@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -15,85 +15,41 @@
 
 #include "platform/dos/file.h"
 #include "platform/dos/testing/temp_folder.h"
+#include "platform/pc/testing/tmux_session.h"
 
 namespace scrtidy {
 namespace {
 
-std::string Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return output;
-    }
-    char buffer[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        output.append(buffer, got);
-    }
-    pclose(pipe);
-    return output;
-}
+using pc::testing::TmuxOptions;
+using pc::testing::TmuxSession;
 
 class InstallInTmux : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+        if (!TmuxSession::Available()) {
             GTEST_SKIP() << "tmux is not installed";
         }
         std::string program;
         ASSERT_EQ(dos::ReadWholeFile(std::string(KESTREL_BIN_DIR) + "/scrtidy", program), 0);
         const std::string copy = folder_.Write("scrtidy", program);
         chmod(copy.c_str(), 0755);
-        socket_ = "kestrel-scrtidy-test-" + std::to_string(getpid());
-    }
-    void TearDown() override {
-        if (!socket_.empty()) {
-            Tmux("kill-server");
-        }
     }
 
-    std::string Tmux(const std::string& arguments) {
-        return Shell("tmux -L " + socket_ + " " + arguments);
-    }
-    // Starts the program in a new window, on a server of its own (a server being killed may
-    // still hold its socket); its exit status is noted in a file when it ends.
+    // Starts the program in a new session, in place of the last one.
     void Start(const std::string& arguments) {
-        Tmux("kill-server");
-        socket_ =
-            "kestrel-scrtidy-test-" + std::to_string(getpid()) + "-" + std::to_string(++starts_);
-        std::remove((folder_ / "status").c_str());
-        Tmux("-f /dev/null new-session -d -s run -x 80 -y 25 -c " + folder_.path() +
-             " \"env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color sh -c './scrtidy " + arguments +
-             "; echo \\$? > status'\" \\; set-option -t run remain-on-exit on");
+        session_.reset();
+        TmuxOptions options;
+        options.folder = folder_.path();
+        options.pause_after_keys = std::chrono::milliseconds(100);
+        session_ = std::make_unique<TmuxSession>("./scrtidy " + arguments, options);
     }
-    std::string Screen() { return Tmux("capture-pane -p -t run"); }
-    void Keys(const std::string& keys) {
-        Tmux("send-keys -t run " + keys);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    bool WaitFor(const std::string& text) {
-        for (int i = 0; i < 100; ++i) {
-            if (Screen().find(text) != std::string::npos) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-    std::string ExitStatus() {
-        for (int i = 0; i < 100; ++i) {
-            const std::string status = Shell("cat " + folder_ / "status");
-            if (!status.empty()) {
-                return status.substr(0, status.find('\n'));
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return "";
-    }
+    std::string Screen() { return session_->Screen(); }
+    void Keys(const std::string& keys) { session_->Send(keys); }
+    bool WaitFor(const std::string& text) { return session_->WaitFor(text); }
+    std::string ExitStatus() { return session_->ExitStatus(); }
 
     dos::testing::TempFolder folder_;
-    std::string socket_;
-    int starts_ = 0;
+    std::unique_ptr<TmuxSession> session_;
 };
 
 TEST_F(InstallInTmux, SavedDefaultsShowInTheNextRunAndRunFormatsAFile) {
