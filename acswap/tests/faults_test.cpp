@@ -19,7 +19,7 @@
 #include "acswap/process.h"
 #include "dirfile/directory.h"
 #include "platform/dos/testing/captured_output.h"
-#include "platform/dos/testing/file_size_limit.h"
+#include "platform/dos/testing/fault_conditions.h"
 #include "platform/dos/testing/ordinary_user.h"
 #include "platform/dos/testing/temp_folder.h"
 
@@ -127,14 +127,10 @@ TEST(AcswapFaults, EachFaultEndsWithItsMessageAndLeavesNoNewFile) {
         dos::testing::CapturedOutput printed;
         {
             dos::testing::InFolder inFolder(folder.path());
-            std::optional<dos::testing::OrdinaryUser> user;
-            if (c.permissions && !user.emplace(folder.path()).ready()) {
+            dos::testing::FaultConditions fault(folder.path(), c.permissions, c.disk);
+            if (!fault.ready()) {
                 skipped = true;
                 continue;
-            }
-            std::optional<dos::testing::FileSizeLimit> limit;
-            if (c.disk) {
-                limit.emplace(*c.disk);
             }
             EXPECT_EQ(run({"OLD", c.newFile, "1-212", "1-718"}, printed.stream()), 1);
         }

@@ -19,7 +19,7 @@
 #include "bookup/tests/version1_fixture.h"
 #include "dirfile/directory.h"
 #include "platform/dos/testing/captured_output.h"
-#include "platform/dos/testing/file_size_limit.h"
+#include "platform/dos/testing/fault_conditions.h"
 #include "platform/dos/testing/ordinary_user.h"
 #include "platform/dos/testing/temp_folder.h"
 
@@ -168,14 +168,10 @@ TEST(BookupFaults, EachFaultEndsWithItsMessageAndKeepsTheInput) {
         dos::testing::CapturedOutput printed;
         {
             dos::testing::InFolder inFolder(folder.path());
-            std::optional<dos::testing::OrdinaryUser> user;
-            if (c.permissions && !user.emplace(folder.path()).ready()) {
+            dos::testing::FaultConditions fault(folder.path(), c.permissions, c.disk);
+            if (!fault.ready()) {
                 skipped = true;
                 continue;
-            }
-            std::optional<dos::testing::FileSizeLimit> limit;
-            if (c.disk) {
-                limit.emplace(*c.disk);
             }
             EXPECT_EQ(RunBookup(c.arguments, printed.stream()), 0);
         }

@@ -16,7 +16,7 @@
 #include "fldcopy/run.h"
 #include "platform/console/testing/fake_console.h"
 #include "platform/console/testing/manual_clock.h"
-#include "platform/dos/testing/file_size_limit.h"
+#include "platform/dos/testing/fault_conditions.h"
 #include "platform/dos/testing/ordinary_user.h"
 #include "platform/dos/testing/temp_folder.h"
 
@@ -86,14 +86,10 @@ TEST(FldcopyFaults, EachFaultEndsWithItsMessageAndStatusOne) {
         dos::MapEnvironment environment;
         {
             dos::testing::InFolder inFolder(folder.path());
-            std::optional<dos::testing::OrdinaryUser> user;
-            if (c.permissions && !user.emplace(folder.path()).ready()) {
+            dos::testing::FaultConditions fault(folder.path(), c.permissions, c.disk);
+            if (!fault.ready()) {
                 skipped = true;
                 continue;
-            }
-            std::optional<dos::testing::FileSizeLimit> limit;
-            if (c.disk) {
-                limit.emplace(*c.disk);
             }
             EXPECT_EQ(fldcopy::Run({"fldcopy", c.input, c.output}, {console, clock, environment}),
                       1);

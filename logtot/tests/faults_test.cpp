@@ -15,7 +15,7 @@
 
 #include "logtot/run.h"
 #include "logtot/tests/test_support.h"
-#include "platform/dos/testing/file_size_limit.h"
+#include "platform/dos/testing/fault_conditions.h"
 #include "platform/dos/testing/ordinary_user.h"
 
 namespace logtot {
@@ -171,14 +171,10 @@ TEST(LogtotFaults, EachFaultEndsTheRunWithItsMessage) {
             f.console.QueueLine(line);
         }
         {
-            std::optional<dos::testing::OrdinaryUser> user;
-            if (c.permissions && !user.emplace(f.folder.path()).ready()) {
+            dos::testing::FaultConditions fault(f.folder.path(), c.permissions, c.disk);
+            if (!fault.ready()) {
                 skipped = true;
                 continue;
-            }
-            std::optional<dos::testing::FileSizeLimit> limit;
-            if (c.disk) {
-                limit.emplace(*c.disk);
             }
             EXPECT_EQ(logtot::Run(c.arguments, f.services()), c.status);
         }

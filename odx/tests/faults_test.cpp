@@ -19,7 +19,7 @@
 #include "dirfile/directory.h"
 #include "odx/save.h"
 #include "platform/dos/file.h"
-#include "platform/dos/testing/file_size_limit.h"
+#include "platform/dos/testing/fault_conditions.h"
 #include "platform/dos/testing/ordinary_user.h"
 #include "platform/dos/testing/temp_folder.h"
 #include "platform/pc/testing/tmux_session.h"
@@ -75,14 +75,10 @@ TEST(OdxSaveFaults, ASaveIsWholeOrNotAtAll) {
         }
         {
             dos::testing::InFolder inside(folder.path());
-            std::optional<dos::testing::OrdinaryUser> user;
-            if (c.permissions && !user.emplace(folder.path()).ready()) {
+            dos::testing::FaultConditions fault(folder.path(), c.permissions, c.disk);
+            if (!fault.ready()) {
                 skipped = true;
                 continue;
-            }
-            std::optional<dos::testing::FileSizeLimit> limit;
-            if (c.disk) {
-                limit.emplace(*c.disk);
             }
             EXPECT_EQ(SaveDirectory(state, image), c.saved);
         }

@@ -6,12 +6,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "platform/dos/testing/fault_conditions.h"
 #include "platform/dos/testing/ordinary_user.h"
 #include "platform/dos/testing/temp_folder.h"
 #include "platform/pc/headless.h"
@@ -61,8 +61,8 @@ TEST(ProtmenuFaults, AMenuFileThatCannotBeReadHoldsNoEntries) {
         std::ostringstream terminal;
         {
             dos::testing::InFolder inside(folder.path());
-            std::optional<dos::testing::OrdinaryUser> user;
-            if (c.permissions && !user.emplace(folder.path()).ready()) {
+            dos::testing::FaultConditions fault(folder.path(), c.permissions);
+            if (!fault.ready()) {
                 skipped = true;
                 continue;
             }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,7 +18,7 @@
 
 #include "platform/dos/error.h"
 #include "platform/dos/file_layer.h"
-#include "platform/dos/testing/file_size_limit.h"
+#include "platform/dos/testing/fault_conditions.h"
 #include "platform/dos/testing/ordinary_user.h"
 #include "platform/dos/testing/temp_folder.h"
 #include "scrtidy/format_run.h"
@@ -88,14 +89,10 @@ TEST(ScrtidyFaults, AFailedRunLeavesTheInputInTheBackup) {
         RunResult result;
         {
             dos::testing::InFolder inside(folder.path());
-            std::optional<dos::testing::OrdinaryUser> user;
-            if (c.permissions && !user.emplace(folder.path()).ready()) {
+            dos::testing::FaultConditions fault(folder.path(), c.permissions, c.disk);
+            if (!fault.ready()) {
                 skipped = true;
                 continue;
-            }
-            std::optional<dos::testing::FileSizeLimit> limit;
-            if (c.disk) {
-                limit.emplace(*c.disk);
             }
             result = FormatScript("TEST.KSC", settings, console, environment);
         }
@@ -128,17 +125,16 @@ TEST(ScrtidyFaults, SavingTheDefaultsOnAFullDiskOrAReadOnlyFolderLeavesTheProgra
         SCOPED_TRACE(permissions ? "read-only folder" : "full disk");
         TempFolder folder;
         const std::string path = folder.Write("scrtidy", kProgram);
+        if (permissions) {
+            chmod(folder.path().c_str(), 0555);
+        }
         SaveResult result;
         {
-            std::optional<dos::testing::OrdinaryUser> user;
-            std::optional<dos::testing::FileSizeLimit> limit;
-            if (permissions) {
-                chmod(folder.path().c_str(), 0555);
-                if (!user.emplace(folder.path()).ready()) {
-                    GTEST_SKIP() << dos::testing::OrdinaryUser::kWhy;
-                }
-            } else {
-                limit.emplace(10000);
+            const std::optional<std::uint64_t> disk =
+                permissions ? std::nullopt : std::optional<std::uint64_t>{10000};
+            const dos::testing::FaultConditions fault(folder.path(), permissions, disk);
+            if (!fault.ready()) {
+                GTEST_SKIP() << dos::testing::OrdinaryUser::kWhy;
             }
             result = SaveDefaults(path, NewValues());
         }

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/names.h"
-#include "platform/dos/testing/file_size_limit.h"
+#include "platform/dos/testing/fault_conditions.h"
 #include "platform/dos/testing/ordinary_user.h"
 #include "platform/dos/testing/temp_folder.h"
 #include "ziptools/tests/test_files.h"
@@ -76,8 +76,8 @@ TEST(ZipdateFaults, AnArchiveThatCannotBeReadEndsTheRunAfterThoseBeforeIt) {
         std::ostringstream err;
         {
             dos::testing::InFolder inside(folder.path());
-            std::optional<dos::testing::OrdinaryUser> user;
-            if (c.permissions && !user.emplace(folder.path()).ready()) {
+            dos::testing::FaultConditions fault(folder.path(), c.permissions);
+            if (!fault.ready()) {
                 skipped = true;
                 continue;
             }
@@ -194,14 +194,10 @@ TEST(ZipnoteFaults, EachFaultEndsWithARuntimeErrorAndTheArchiveAsItWas) {
         std::ostringstream err;
         {
             dos::testing::InFolder inside(folder.path());
-            std::optional<dos::testing::OrdinaryUser> user;
-            if (c.permissions && !user.emplace(folder.path()).ready()) {
+            dos::testing::FaultConditions fault(folder.path(), c.permissions, c.disk);
+            if (!fault.ready()) {
                 skipped = true;
                 continue;
-            }
-            std::optional<dos::testing::FileSizeLimit> limit;
-            if (c.disk) {
-                limit.emplace(*c.disk);
             }
             EXPECT_EQ(RunZipnote({c.log}, in, out, err, environment), c.status);
         }
