@@ -6,12 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstring>
-#include <filesystem>
+#include <optional>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +19,7 @@
 #include "platform/dos/testing/temp_folder.h"
 #include "platform/kit/kit.h"
 #include "platform/pc/headless.h"
+#include "platform/pc/testing/killed_in_tmux.h"
 #include "platform/pc/testing/tmux_session.h"
 #include "quickdir/p_load.h"
 #include "quickdir/p_write.h"
@@ -69,57 +68,40 @@ TEST(QuickdirFaults, AFileThatMayNotBeWrittenIsFatalAndAReadOnlyFolderIsNoHindra
     }
 }
 
-// quickdir in tmux, killed while the entry form is open. A shell runs it and then records the
-// terminal's modes and quickdir's exit status.
-class QuickdirKilledInTmux : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (!pc::testing::TmuxSession::Available()) {
-            GTEST_SKIP() << "tmux is not installed";
-        }
+// quickdir in tmux, killed while the entry form is open.
+TEST(QuickdirKilledInTmux, SIGTERMAndSIGHUPGiveTheTerminalBackAndTheFileAsItWas) {
+    if (!pc::testing::TmuxSession::Available()) {
+        GTEST_SKIP() << "tmux is not installed";
     }
-    std::string WaitForFile(const std::string& name) {
-        for (int i = 0; i < 100; ++i) {
-            if (std::filesystem::exists(folder_ / name)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                return folder_.Read(name);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return "";
-    }
-
-    dos::testing::TempFolder folder_;
-};
-
-TEST_F(QuickdirKilledInTmux, SIGTERMAndSIGHUPGiveTheTerminalBackAndTheFileAsItWas) {
     std::string sample;
     ASSERT_EQ(dos::ReadWholeFile(std::string(KESTREL_SOURCE_DIR) + "/examples/KESTRL.DIR", sample),
               0);
     const std::string quickdir = std::string(KESTREL_BIN_DIR) + "/quickdir";
-    pc::testing::TmuxOptions options;
-    options.folder = folder_.path();
+    const auto openForm = [](pc::testing::TmuxSession& session) {
+        if (!session.WaitFor("Kestrel 2.01 Directory Editor")) {
+            return false;
+        }
+        session.Send("Space");
+        if (!session.WaitFor("Please select the Entry to edit")) {
+            return false;
+        }
+        session.Send("Enter");
+        if (!session.WaitFor("Kybrd file")) {
+            return false;
+        }
+        session.Send("C-y X Y Z");
+        return true;
+    };
+    dos::testing::TempFolder folder;
     for (const auto& [signal, name] : {std::pair{SIGTERM, "TERM"}, {SIGHUP, "HUP"}}) {
         SCOPED_TRACE(name);
-        std::filesystem::remove(folder_ / "after");
-        folder_.Write("KESTRL.DIR", sample);
-        pc::testing::TmuxSession session(
-            quickdir + " KESTRL.DIR; status=$?; stty -a > modes; echo $status > after", options);
-        ASSERT_TRUE(session.WaitFor("Kestrel 2.01 Directory Editor"));
-        session.Send("Space");
-        ASSERT_TRUE(session.WaitFor("Please select the Entry to edit"));
-        session.Send("Enter");
-        ASSERT_TRUE(session.WaitFor("Kybrd file"));
-        session.Send("C-y X Y Z");
-        const std::string pid = session.ProgramPid();
-        ASSERT_FALSE(pid.empty());
-        ASSERT_EQ(kill(std::stoi(pid), signal), 0);
-        EXPECT_EQ(WaitForFile("after"), std::to_string(128 + signal) + "\n");
-        const std::string modes = folder_.Read("modes");
-        EXPECT_NE(modes.find(" icanon"), std::string::npos) << modes;
-        EXPECT_NE(modes.find(" echo "), std::string::npos) << modes;
-        EXPECT_EQ(session.Format("#{alternate_on}"), "0");
-        EXPECT_EQ(folder_.Read("KESTRL.DIR"), sample);
+        folder.Write("KESTRL.DIR", sample);
+        const std::optional<pc::testing::AfterSignal> after =
+            pc::testing::KillInTmux(quickdir + " KESTRL.DIR", folder.path(), signal, openForm);
+        ASSERT_TRUE(after.has_value());
+        EXPECT_EQ(after->status, std::to_string(128 + signal));
+        EXPECT_TRUE(after->terminal_given_back) << after->modes;
+        EXPECT_EQ(folder.Read("KESTRL.DIR"), sample);
     }
 }
 
