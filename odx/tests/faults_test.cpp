@@ -152,29 +152,10 @@ TEST(OdxKilledInTmux, SIGTERMAndSIGHUPGiveTheTerminalBackAndTheFileAsItWas) {
     std::string sample;
     ASSERT_EQ(dos::ReadWholeFile(std::string(KESTREL_SOURCE_DIR) + "/examples/KESTRL.DIR", sample),
               0);
-    const std::string odx = std::string(KESTREL_BIN_DIR) + "/odx";
-    const auto openForm = [](pc::testing::TmuxSession& session) {
-        if (!session.WaitFor("DIALING DIRECTORY: KESTRL.DIR")) {
-            return false;
-        }
-        session.Send("Enter");
-        if (!session.WaitFor("Revise Entry 1")) {
-            return false;
-        }
-        session.Send("C-y X Y Z");
-        return true;
-    };
     dos::testing::TempFolder folder;
-    for (const auto& [signal, name] : {std::pair{SIGTERM, "TERM"}, {SIGHUP, "HUP"}}) {
-        SCOPED_TRACE(name);
-        folder.Write("KESTRL.DIR", sample);
-        const std::optional<pc::testing::AfterSignal> after =
-            pc::testing::KillInTmux(odx + " KESTRL.DIR", folder.path(), signal, openForm);
-        ASSERT_TRUE(after.has_value());
-        EXPECT_EQ(after->status, std::to_string(128 + signal));
-        EXPECT_TRUE(after->terminal_given_back) << after->modes;
-        EXPECT_EQ(folder.Read("KESTRL.DIR"), sample);
-    }
+    pc::testing::ExpectKillsGiveTheTerminalBackAndKeepTheFile(
+        std::string(KESTREL_BIN_DIR) + "/odx KESTRL.DIR", folder.path(), "KESTRL.DIR", sample,
+        {{"DIALING DIRECTORY: KESTRL.DIR", "Enter"}, {"Revise Entry 1", "C-y X Y Z"}});
 }
 
 }  // namespace

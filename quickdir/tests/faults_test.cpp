@@ -76,33 +76,12 @@ TEST(QuickdirKilledInTmux, SIGTERMAndSIGHUPGiveTheTerminalBackAndTheFileAsItWas)
     std::string sample;
     ASSERT_EQ(dos::ReadWholeFile(std::string(KESTREL_SOURCE_DIR) + "/examples/KESTRL.DIR", sample),
               0);
-    const std::string quickdir = std::string(KESTREL_BIN_DIR) + "/quickdir";
-    const auto openForm = [](pc::testing::TmuxSession& session) {
-        if (!session.WaitFor("Kestrel 2.01 Directory Editor")) {
-            return false;
-        }
-        session.Send("Space");
-        if (!session.WaitFor("Please select the Entry to edit")) {
-            return false;
-        }
-        session.Send("Enter");
-        if (!session.WaitFor("Kybrd file")) {
-            return false;
-        }
-        session.Send("C-y X Y Z");
-        return true;
-    };
     dos::testing::TempFolder folder;
-    for (const auto& [signal, name] : {std::pair{SIGTERM, "TERM"}, {SIGHUP, "HUP"}}) {
-        SCOPED_TRACE(name);
-        folder.Write("KESTRL.DIR", sample);
-        const std::optional<pc::testing::AfterSignal> after =
-            pc::testing::KillInTmux(quickdir + " KESTRL.DIR", folder.path(), signal, openForm);
-        ASSERT_TRUE(after.has_value());
-        EXPECT_EQ(after->status, std::to_string(128 + signal));
-        EXPECT_TRUE(after->terminal_given_back) << after->modes;
-        EXPECT_EQ(folder.Read("KESTRL.DIR"), sample);
-    }
+    pc::testing::ExpectKillsGiveTheTerminalBackAndKeepTheFile(
+        std::string(KESTREL_BIN_DIR) + "/quickdir KESTRL.DIR", folder.path(), "KESTRL.DIR", sample,
+        {{"Kestrel 2.01 Directory Editor", "Space"},
+         {"Please select the Entry to edit", "Enter"},
+         {"Kybrd file", "C-y X Y Z"}});
 }
 
 }  // namespace

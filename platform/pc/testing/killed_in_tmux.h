@@ -3,25 +3,24 @@
 // program and, once it has ended, notes the program's exit status and the terminal's modes, so
 // that a test can tell whether the program gave the terminal back.
 
-#include <functional>
-#include <optional>
 #include <string>
-
-#include "platform/pc/testing/tmux_session.h"
+#include <vector>
 
 namespace pc::testing {
 
-struct AfterSignal {
-    std::string status;  // the exit status the shell saw, such as "143"
-    // Line input and echo back on, and the alternate screen left.
-    bool terminal_given_back = false;
-    std::string modes;  // what stty said, for a failure message
+// One step on the way to where the signal is to reach the program: wait until the screen
+// shows `shown`, then send `keys` (tmux send-keys notation).
+struct Step {
+    std::string shown;
+    std::string keys;
 };
 
-// Runs `command` in `folder`; `reach` drives the program to the point where `signal` is to
-// reach it and tells whether it got there. Nothing comes back if it did not, or if the
-// program or its shell did not end.
-std::optional<AfterSignal> KillInTmux(const std::string& command, const std::string& folder,
-                                      int signal, const std::function<bool(TmuxSession&)>& reach);
+// A GoogleTest check, for SIGTERM and then SIGHUP: with `file` in `folder` holding `bytes`,
+// runs `command` there, takes `steps`, sends the signal, and expects the program to end by it,
+// line input and echo to be back on, the alternate screen left, and `file` as it was.
+void ExpectKillsGiveTheTerminalBackAndKeepTheFile(const std::string& command,
+                                                  const std::string& folder,
+                                                  const std::string& file, const std::string& bytes,
+                                                  const std::vector<Step>& steps);
 
 }  // namespace pc::testing
