@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,26 +36,6 @@ std::string OldDirectory() {
     return bytes;
 }
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.is_directory()) {
-            files.push_back(std::filesystem::relative(entry.path(), folder).string());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-void MakeWritable(const std::string& folder) {
-    using std::filesystem::perms;
-    std::filesystem::permissions(folder, perms::owner_all, std::filesystem::perm_options::add);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        std::filesystem::permissions(entry.path(), perms::owner_all,
-                                     std::filesystem::perm_options::add);
-    }
-}
-
 struct FaultCase {
     const char* fault;
     std::function<void(const dos::testing::TempFolder&)> setUp;  // makes the fault
@@ -68,14 +47,6 @@ struct FaultCase {
 };
 
 TEST(AcswapFaults, EachFaultEndsWithItsMessageAndLeavesNoNewFile) {
-    const auto chmodded = [](std::string name, mode_t mode) {
-        return [name, mode](const dos::testing::TempFolder& folder) {
-            if (!std::filesystem::exists(folder / name)) {
-                folder.MakeFolder(name);
-            }
-            chmod((folder / name).c_str(), mode);
-        };
-    };
     const FaultCase cases[] = {
         {"full disk, the new file replacing an older one",
          [](const auto& folder) { folder.Write("NEW.DIR", "an older copy"); },
@@ -91,19 +62,19 @@ TEST(AcswapFaults, EachFaultEndsWithItsMessageAndLeavesNoNewFile) {
          {"NEW.DIR", "OLD.DIR"},
          true},
         {"read-only folder of the new file",
-         chmodded("OUT", 0555),
+         dos::testing::SetMode("OUT", 0555),
          "OUT/NEW",
          "Open failure for new file 'OUT/NEW.DIR'\n" + kFailed,
          {"OLD.DIR"},
          true},
         {"read-only current folder",
-         chmodded(".", 0555),
+         dos::testing::SetMode(".", 0555),
          "NEW",
          "Open failure for new file 'NEW.DIR'\n" + kFailed,
          {"OLD.DIR"},
          true},
         {"old file that may not be read",
-         chmodded("OLD.DIR", 0200),
+         dos::testing::SetMode("OLD.DIR", 0200),
          "NEW",
          "Open failure for old file 'OLD.DIR'\n" + kFailed,
          {"OLD.DIR"},
@@ -135,9 +106,9 @@ TEST(AcswapFaults, EachFaultEndsWithItsMessageAndLeavesNoNewFile) {
             EXPECT_EQ(run({"OLD", c.newFile, "1-212", "1-718"}, printed.stream()), 1);
         }
         EXPECT_EQ(printed.Text(), c.printed);
-        MakeWritable(folder.path());
+        folder.GiveRightsBack();
         EXPECT_EQ(folder.Read("OLD.DIR"), old);
-        EXPECT_EQ(FilesIn(folder.path()), c.files);
+        EXPECT_EQ(folder.Files(), c.files);
         if (hadNew && std::filesystem::exists(folder / "NEW.DIR")) {
             EXPECT_EQ(folder.Read("NEW.DIR"), "an older copy");
         }
@@ -159,7 +130,7 @@ TEST(AcswapFaults, AnOldFileThatVanishesAfterTheCheckFailsItsOpen) {
     std::filesystem::remove(folder / "OLD.DIR");
     EXPECT_EQ(process(args, printed.stream()), -1);
     EXPECT_EQ(printed.Text(), "Open failure for old file 'OLD.DIR'\n");
-    EXPECT_TRUE(FilesIn(folder.path()).empty());
+    EXPECT_TRUE(folder.Files().empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "bookup/bookup.h"
 #include "bookup/convert.h"
+#include "bookup/tests/printed_texts.h"
 #include "bookup/tests/version1_fixture.h"
 #include "dirfile/directory.h"
 #include "platform/dos/testing/captured_output.h"
@@ -22,8 +23,9 @@
 namespace bookup {
 namespace {
 
-const std::string kBanner = "\n\n\nKESTRL 1.x to 2.x Dialing Directory Converter - Release 1.0\n\n";
-const std::string kConverted = "\nDialing directory successfully converted!\n";
+using testing::kBanner;
+using testing::kConverted;
+using testing::kNotVersion1;
 
 std::string Convert(const std::vector<std::string>& arguments) {
     dos::testing::CapturedOutput printed;
@@ -126,9 +128,7 @@ TEST_F(BookupBadInput, AWrongSizeIsRefusedAndChangesNothing) {
         std::string bytes = sample + sample;
         bytes.resize(size);
         folder.Write("KESTRL.DIR", bytes);
-        EXPECT_EQ(Convert({"KESTRL.DIR"}),
-                  kBanner + "Error: Input file is not a valid KESTRL 1.x directory.\n")
-            << size;
+        EXPECT_EQ(Convert({"KESTRL.DIR"}), kBanner + kNotVersion1) << size;
         EXPECT_EQ(folder.Read("KESTRL.DIR"), bytes) << size;
         EXPECT_NE(access("KESTRL.$IR", F_OK), 0) << size;
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bookup/tests/printed_texts.h"
 #include "bookup/tests/version1_fixture.h"
 #include "dirfile/directory.h"
 #include "platform/dos/testing/captured_output.h"
@@ -16,19 +17,12 @@
 namespace bookup {
 namespace {
 
-const std::string kBanner = "\n\n\nKESTRL 1.x to 2.x Dialing Directory Converter - Release 1.0\n\n";
-const std::string kSyntax =
-    " Syntax: bookup inputfile [outputfile]\n"
-    "\n  NOTE: If an output file is not specified or the input and output files\n"
-    "        have the same name, the input file will be renamed with a .$IR\n"
-    "        extension.  The output file will inherit the name of the input file.\n"
-    "\n        Example: bookup KESTRL.DIR\n\n"
-    "        would result in an input file called KESTRL.$IR and an\n"
-    "        output file called KESTRL.DIR.\n";
-const std::string kConverted = "\nDialing directory successfully converted!\n";
-const std::string kRenamed = "\nInput file renamed to: KESTRL.$IR\n";
-const std::string kNotVersion1 = "Error: Input file is not a valid KESTRL 1.x directory.\n";
-const std::string kOutputNotOpened = "Error: Output file could not be opened.\n";
+using testing::kBanner;
+using testing::kConverted;
+using testing::kNotVersion1;
+using testing::kOutputNotOpened;
+using testing::kRenamed;
+using testing::kSyntax;
 
 class Bookup : public ::testing::Test {
   protected:

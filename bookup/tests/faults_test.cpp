@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "bookup/bookup.h"
+#include "bookup/tests/printed_texts.h"
 #include "bookup/tests/version1_fixture.h"
 #include "dirfile/directory.h"
 #include "platform/dos/testing/captured_output.h"
@@ -26,32 +27,13 @@
 namespace bookup {
 namespace {
 
-const std::string kBanner = "\n\n\nKESTRL 1.x to 2.x Dialing Directory Converter - Release 1.0\n\n";
-const std::string kSyntax =
-    " Syntax: bookup inputfile [outputfile]\n"
-    "\n  NOTE: If an output file is not specified or the input and output files\n"
-    "        have the same name, the input file will be renamed with a .$IR\n"
-    "        extension.  The output file will inherit the name of the input file.\n"
-    "\n        Example: bookup KESTRL.DIR\n\n"
-    "        would result in an input file called KESTRL.$IR and an\n"
-    "        output file called KESTRL.DIR.\n";
-const std::string kNotConverted = "Error: Dialing directory could not be converted.\n";
-const std::string kOutputNotOpened = "Error: Output file could not be opened.\n" + kSyntax;
-const std::string kNotRenamed = "Error: Input file could not be renamed to KESTRL.$IR.\n";
-const std::string kConverted = "\nDialing directory successfully converted!\n";
-const std::string kRenamed = "\nInput file renamed to: KESTRL.$IR\n";
-
-// Every file under `folder`, with its path from there, sorted.
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!entry.is_directory()) {
-            files.push_back(std::filesystem::relative(entry.path(), folder).string());
-        }
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-}
+using testing::kBanner;
+using testing::kConverted;
+using testing::kNotConverted;
+using testing::kNotRenamed;
+using testing::kOutputNotOpened;
+using testing::kRenamed;
+using testing::kSyntax;
 
 struct FaultCase {
     const char* fault;
@@ -67,16 +49,6 @@ struct FaultCase {
 
 void MakeReadOnly(const std::string& path) {
     chmod(path.c_str(), std::filesystem::is_directory(path) ? 0555 : 0444);
-}
-
-// Gives the owner all rights back, so that the folder can be removed.
-void MakeWritable(const std::string& folder) {
-    using std::filesystem::perms;
-    std::filesystem::permissions(folder, perms::owner_all, std::filesystem::perm_options::add);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        std::filesystem::permissions(entry.path(), perms::owner_all,
-                                     std::filesystem::perm_options::add);
-    }
 }
 
 TEST(BookupFaults, EachFaultEndsWithItsMessageAndKeepsTheInput) {
@@ -111,7 +83,7 @@ TEST(BookupFaults, EachFaultEndsWithItsMessageAndKeepsTheInput) {
          "KESTRL.DIR",
          [](const auto& folder) { MakeReadOnly(folder.Write("NEW.DIR", "older output")); },
          {"KESTRL.DIR", "NEW.DIR"},
-         kOutputNotOpened,
+         kOutputNotOpened + kSyntax,
          "KESTRL.DIR",
          {"KESTRL.DIR", "NEW.DIR"},
          true},
@@ -135,7 +107,7 @@ TEST(BookupFaults, EachFaultEndsWithItsMessageAndKeepsTheInput) {
          "KESTRL.DIR",
          readOnly("OUT"),
          {"KESTRL.DIR", "OUT/NEW.DIR"},
-         kOutputNotOpened,
+         kOutputNotOpened + kSyntax,
          "KESTRL.DIR",
          {"KESTRL.DIR"},
          true},
@@ -151,7 +123,7 @@ TEST(BookupFaults, EachFaultEndsWithItsMessageAndKeepsTheInput) {
          "KESTRL.DIR",
          {},
          {"KESTRL.DIR", "GONE/KESTRL.DIR"},
-         kOutputNotOpened,
+         kOutputNotOpened + kSyntax,
          "KESTRL.DIR",
          {"KESTRL.DIR"}},
     };
@@ -164,7 +136,7 @@ TEST(BookupFaults, EachFaultEndsWithItsMessageAndKeepsTheInput) {
         if (c.setUp) {
             c.setUp(folder);
         }
-        const std::vector<std::string> before = FilesIn(folder.path());
+        const std::vector<std::string> before = folder.Files();
         dos::testing::CapturedOutput printed;
         {
             dos::testing::InFolder inFolder(folder.path());
@@ -177,11 +149,11 @@ TEST(BookupFaults, EachFaultEndsWithItsMessageAndKeepsTheInput) {
         }
         EXPECT_EQ(printed.Text(), kBanner + c.printed);
         EXPECT_EQ(folder.Read(c.inputKeptAs), sample);
-        EXPECT_EQ(FilesIn(folder.path()), c.files);
+        EXPECT_EQ(folder.Files(), c.files);
         if (std::count(before.begin(), before.end(), "NEW.DIR") != 0) {
             EXPECT_EQ(folder.Read("NEW.DIR"), "older output");
         }
-        MakeWritable(folder.path());
+        folder.GiveRightsBack();
     }
     if (skipped) {
         GTEST_SKIP() << dos::testing::OrdinaryUser::kWhy;

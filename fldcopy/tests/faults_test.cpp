@@ -45,26 +45,18 @@ struct FaultCase {
 };
 
 TEST(FldcopyFaults, EachFaultEndsWithItsMessageAndStatusOne) {
-    const auto chmodded = [](std::string name, mode_t mode) {
-        return [name, mode](const dos::testing::TempFolder& folder) {
-            if (!std::filesystem::exists(folder / name)) {
-                folder.MakeFolder(name);
-            }
-            chmod((folder / name).c_str(), mode);
-        };
-    };
     const FaultCase cases[] = {
         {"full disk", {}, "in.txt", "out.csv", "write the OUTPUT file: out.csv", false, 5000},
         {"read-only output file",
          [](const auto& folder) { chmod(folder.Write("out.csv", "older").c_str(), 0444); },
          "in.txt", "out.csv", "open the OUTPUT file: out.csv", true},
-        {"read-only folder of the output", chmodded("OUT", 0555), "in.txt", "OUT/new.csv",
-         "open the OUTPUT file: OUT/new.csv", true},
-        {"input that may not be read", chmodded("in.txt", 0200), "in.txt", "out.csv",
+        {"read-only folder of the output", dos::testing::SetMode("OUT", 0555), "in.txt",
+         "OUT/new.csv", "open the OUTPUT file: OUT/new.csv", true},
+        {"input that may not be read", dos::testing::SetMode("in.txt", 0200), "in.txt", "out.csv",
          "open the INPUT file: in.txt", true},
-        {"input that is a folder", chmodded("FOLDER", 0755), "FOLDER", "out.csv",
+        {"input that is a folder", dos::testing::SetMode("FOLDER", 0755), "FOLDER", "out.csv",
          "open the INPUT file: FOLDER"},
-        {"output that is a folder", chmodded("FOLDER", 0755), "in.txt", "FOLDER",
+        {"output that is a folder", dos::testing::SetMode("FOLDER", 0755), "in.txt", "FOLDER",
          "open the OUTPUT file: FOLDER"},
         {"input that fails to read",
          {},

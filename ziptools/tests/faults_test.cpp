@@ -136,11 +136,6 @@ TEST(ZipnoteFaults, EachFaultEndsWithARuntimeErrorAndTheArchiveAsItWas) {
     const std::string description = "A description long enough to fill a small disk";
     const std::string line = "FOO.ZIP      1234 01-01-93 " + description;
     const std::string result = "\nFOO.ZIP         03-15-92  " + description + "\n";
-    const auto chmodded = [](std::string name, mode_t mode) {
-        return [name, mode](const dos::testing::TempFolder& folder) {
-            chmod((folder / name).c_str(), mode);
-        };
-    };
     const ZipnoteFault cases[] = {
         {"full disk for the comment file",
          {},
@@ -150,12 +145,12 @@ TEST(ZipnoteFaults, EachFaultEndsWithARuntimeErrorAndTheArchiveAsItWas) {
          101,
          false,
          20},
-        {"read-only current folder", chmodded(".", 0555), "LOG", "",
+        {"read-only current folder", dos::testing::SetMode(".", 0555), "LOG", "",
          "Runtime error 5 at WriteComment.\n", 5, true},
         {"read-only comment file left over",
          [](const auto& folder) { chmod(folder.Write("#comment.###", "old\r\n").c_str(), 0444); },
          "LOG", "", "Runtime error 5 at WriteComment.\n", 5, true},
-        {"log that may not be read", chmodded("LOG", 0200), "LOG", "",
+        {"log that may not be read", dos::testing::SetMode("LOG", 0200), "LOG", "",
          "Runtime error 5 at OpenLog.\n", 5, true},
         {"log that fails to read",
          {},
@@ -163,7 +158,7 @@ TEST(ZipnoteFaults, EachFaultEndsWithARuntimeErrorAndTheArchiveAsItWas) {
          "",
          "Runtime error 100 at ReadLog.\n",
          100},
-        {"archive that may not be read", chmodded("FOO.ZIP", 0200), "LOG", "",
+        {"archive that may not be read", dos::testing::SetMode("FOO.ZIP", 0200), "LOG", "",
          "Runtime error 5 at StampNewest.\n", 5, true},
         {"archiver that fails", [](const auto& folder) { folder.Write("STANDIN_EXIT", "3"); },
          "LOG", "DosError = 0EXEC exit code = 3\n" + result, "", 0},

@@ -7,12 +7,16 @@
 //   if (!fault.ready()) { skipped = true; continue; }
 //   ... run the program ...
 
+#include <sys/types.h>
+
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/dos/testing/file_size_limit.h"
 #include "platform/dos/testing/ordinary_user.h"
+#include "platform/dos/testing/temp_folder.h"
 
 namespace dos::testing {
 
@@ -30,5 +34,9 @@ class FaultConditions {
     std::optional<FileSizeLimit> limit_;
     bool ready_ = true;
 };
+
+// A case's set-up that gives `name` in the folder the permissions `mode`, making it a folder
+// first when nothing of that name is there.
+std::function<void(const TempFolder&)> SetMode(std::string name, mode_t mode);
 
 }  // namespace dos::testing

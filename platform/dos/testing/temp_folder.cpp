@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,8 +15,23 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
+    GiveRightsBack();
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+void TempFolder::GiveRightsBack() const {
+    using std::filesystem::perm_options;
+    using std::filesystem::perms;
+    std::error_code ignored;
+    std::filesystem::permissions(path_, perms::owner_all, perm_options::add, ignored);
+    for (auto entry = std::filesystem::recursive_directory_iterator(path_, ignored);
+         entry != std::filesystem::recursive_directory_iterator(); entry.increment(ignored)) {
+        if (!entry->is_symlink(ignored)) {
+            std::filesystem::permissions(entry->path(), perms::owner_all, perm_options::add,
+                                         ignored);
+        }
+    }
 }
 
 std::string TempFolder::Write(std::string_view name, std::string_view bytes) const {
@@ -36,6 +52,17 @@ std::string TempFolder::Read(std::string_view name) const {
 std::string TempFolder::MakeFolder(std::string_view name) const {
     std::filesystem::create_directories(*this / name);
     return *this / name;
+}
+
+std::vector<std::string> TempFolder::Files() const {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+        if (!entry.is_directory()) {
+            files.push_back(std::filesystem::relative(entry.path(), path_).string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
 }
 
 InFolder::InFolder(const std::string& path) : previous_(std::filesystem::current_path().string()) {

@@ -1,8 +1,10 @@
 #pragma once
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test, removed with everything in it afterwards (whatever rights the
+// test took away).
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos::testing {
 
@@ -20,6 +22,10 @@ class TempFolder {
     std::string Write(std::string_view name, std::string_view bytes) const;
     std::string Read(std::string_view name) const;
     std::string MakeFolder(std::string_view name) const;
+    // Gives the owner every right to the folder and all in it again, after a test took some.
+    void GiveRightsBack() const;
+    // Every file below the folder (folders aside), by its path from there, sorted.
+    std::vector<std::string> Files() const;
 
   private:
     std::string path_;
