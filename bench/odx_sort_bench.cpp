@@ -6,7 +6,7 @@
 #include <array>
 #include <random>
 
-#include "odx/sort_order.h"
+#include "odx/core/sort_order.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "dirfile/directory_file.h"
 #include "fuzz/check.h"
 #include "fuzz/scratch_folder.h"
-#include "odx/check_file.h"
-#include "odx/editor_state.h"
-#include "odx/list_rows.h"
-#include "odx/repair.h"
-#include "odx/save.h"
-#include "odx/working_copy.h"
+#include "odx/core/check_file.h"
+#include "odx/core/editor_state.h"
+#include "odx/core/list_rows.h"
+#include "odx/core/repair.h"
+#include "odx/core/save.h"
+#include "odx/core/working_copy.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "odx/startup.h"
+#include "odx/screens/startup.h"
 #include "platform/pc/terminal.h"
 
 int main(int argc, char** argv) {

@@ -1,0 +1,312 @@
+// odx end to end in a real terminal: tmux at 80 x 25, keys by send-keys, the screen read back
+// by capture-pane, the saved file compared byte for byte. Skipped when tmux is not installed.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "dirfile/directory.h"
+#include "odx/screens/tests/odx_fixture.h"
+#include "platform/dos/file.h"
+#include "platform/dos/testing/temp_folder.h"
+#include "platform/pc/testing/tmux_session.h"
+
+namespace odx {
+namespace {
+
+using pc::testing::TmuxOptions;
+using pc::testing::TmuxSession;
+
+class OdxInTmux : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!TmuxSession::Available()) {
+            GTEST_SKIP() << "tmux is not installed";
+        }
+    }
+
+    // Starts odx with `arguments` in the test's folder, with TERM set to `term`.
+    void Start(const std::string& arguments, const std::string& term = "tmux-256color") {
+        const std::string odx = std::string(KESTREL_BIN_DIR) + "/odx";
+        ASSERT_EQ(access(odx.c_str(), X_OK), 0) << odx;
+        TmuxOptions options;
+        options.folder = folder_.path();
+        options.term = term;
+        options.environment = Environment();
+        options.pause_after_keys = std::chrono::milliseconds(80);
+        session_ = std::make_unique<TmuxSession>(odx + " " + arguments, options);
+    }
+    virtual std::vector<std::string> Environment() const { return {}; }
+
+    std::string Screen() { return session_->Screen(); }
+    std::string Line(int row) { return session_->Line(row); }
+    void Keys(const std::string& keys) { session_->Send(keys); }
+    bool WaitFor(const std::string& text) { return session_->WaitFor(text); }
+    std::string Format(const std::string& format) { return session_->Format(format); }
+    std::string ExitStatus() { return session_->ExitStatus(); }
+    std::string Sample() const {
+        std::string bytes;
+        EXPECT_EQ(
+            dos::ReadWholeFile(std::string(KESTREL_SOURCE_DIR) + "/examples/KESTRL.DIR", bytes), 0);
+        return bytes;
+    }
+
+    dos::testing::TempFolder folder_;
+    std::unique_ptr<TmuxSession> session_;
+};
+
+TEST_F(OdxInTmux, PagesTogglesRevisesAnEntryAndSavesIt) {
+    const std::string sample = Sample();
+    folder_.Write("KESTRL.DIR", sample);
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_TRUE(Line(0).starts_with("\u2554\u2550\u2550"));
+    EXPECT_TRUE(Line(4).starts_with("\u2551    1 NIGHTHAWK BBS")) << Screen();
+    Keys("PageDown");
+    ASSERT_TRUE(WaitFor("\u2551   11 ")) << Screen();
+    Keys("t");
+    ASSERT_TRUE(WaitFor("TOTAL   LAST CALL  TERMINAL   PROTOCOL")) << Screen();
+    Keys("t");
+    ASSERT_TRUE(WaitFor("MODE   META FILE  KBD FILE   NOTE FILE")) << Screen();
+    Keys("t");
+    ASSERT_TRUE(WaitFor("NUMBER   BAUD PDS D P  SCRIPT")) << Screen();
+    Keys("Home");
+    Keys("Down");
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("Revise Entry 2")) << Screen();
+    Keys("Tab");
+    Keys("C-y");
+    Keys("' 555-0777 '");
+    Keys("Tab");
+    ASSERT_TRUE(WaitFor(" 115200 ")) << Screen();  // the baud menu
+    Keys("9");                                     // 9600; the parity menu opens
+    Keys("Escape");
+    for (const char* key : {"Enter", "Enter", "Escape", "Escape", "Enter", "Escape", "Escape",
+                            "Escape", "Enter", "Enter", "Enter", "Enter"}) {
+        Keys(key);  // DATA BITS to NOTE FILE, keeping every menu's value
+    }
+    ASSERT_TRUE(WaitFor("CLEAR LAST DATE AND TOTAL? (Y/N) No")) << Screen();
+    Keys("n");
+    ASSERT_TRUE(WaitFor("ACCEPT THIS ENTRY? (Y/N) Yes")) << Screen();
+    Keys("y");
+    ASSERT_TRUE(WaitFor("555-0777   9600")) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
+    Keys("y");
+    ASSERT_TRUE(WaitFor("SAVE CHANGES? (Y/N) Yes")) << Screen();
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_EQ(Format("#{alternate_on}"), "0");
+
+    dirfile::DialingDirectory expected = dirfile::DecodeDirectory(sample);
+    expected.entries[1].PhoneNumber.Set("555-0777");
+    expected.entries[1].BaudRate = 4;
+    EXPECT_TRUE(testing::SameBytes(folder_.Read("KESTRL.DIR"), dirfile::EncodeDirectory(expected)));
+}
+
+TEST_F(OdxInTmux, MarksMovesAndSortsABlockAndSavesTheNewOrder) {
+    const std::string sample = Sample();
+    folder_.Write("KESTRL.DIR", sample);
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("F3");
+    ASSERT_TRUE(WaitFor("\u25BA  1 NIGHTHAWK BBS")) << Screen();  // the block mark
+    Keys("Down");
+    Keys("Down");
+    Keys("F3");  // the block is entries 1 to 3
+    for (int n = 0; n < 6; ++n) {
+        Keys("Down");
+    }
+    Keys("m");  // to entry 9: the block lands on 7 to 9
+    ASSERT_TRUE(WaitFor("\u2551    7 NIGHTHAWK BBS")) << Screen();
+    EXPECT_TRUE(Line(4).starts_with("\u2551    1                          ")) << Screen();
+    Keys("Home");
+    Keys("F3");
+    Keys("PageDown");
+    Keys("PageDown");
+    Keys("Up");  // marking entries 1 to 20
+    ASSERT_TRUE(WaitFor("\u25BA 20 IRON HORSE")) << Screen();
+    Keys("F3");
+    Keys("s");
+    ASSERT_TRUE(WaitFor(" SORT BY ")) << Screen();
+    Keys("n");
+    ASSERT_TRUE(WaitFor(" DIRECTION ")) << Screen();
+    Keys("d");
+    ASSERT_TRUE(WaitFor("\u2551   20                          ")) << Screen();
+    Keys("Home");
+    ASSERT_TRUE(WaitFor("\u2551    1 THE LIGHTHOUSE")) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
+    Keys("y");
+    ASSERT_TRUE(WaitFor("SAVE CHANGES? (Y/N) Yes")) << Screen();
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+
+    // The first twenty entries by name from Z to A, the blank ones last in the order they had
+    // after the move; the rest as they were.
+    const int firstTwenty[] = {3,  8,  5, 1,  6,  20, 19, 7,  17, 16,
+                               15, 14, 2, 13, 12, 9,  4,  10, 11, 18};
+    const dirfile::DialingDirectory original = dirfile::DecodeDirectory(sample);
+    dirfile::DialingDirectory expected = original;
+    for (int position = 0; position < 20; ++position) {
+        expected.entries[position] = original.entries[firstTwenty[position] - 1];
+    }
+    EXPECT_TRUE(testing::SameBytes(folder_.Read("KESTRL.DIR"), dirfile::EncodeDirectory(expected)));
+}
+
+TEST_F(OdxInTmux, AMissingFileAsksToBeCreated) {
+    Start("newbook");
+    ASSERT_TRUE(WaitFor("FILE \"NEWBOOK.DIR\" NOT FOUND.  CREATE? (Y/N) Yes")) << Screen();
+    Keys("n");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: UNTITLED.DIR")) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_NE(access((folder_ / "NEWBOOK.DIR").c_str(), F_OK), 0);
+}
+
+TEST_F(OdxInTmux, AnIllegalArgumentIsReportedAndTheFileStillLoaded) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("/x");
+    ASSERT_TRUE(WaitFor("ILLEGAL COMMAND LINE ARGUMENT.")) << Screen();
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_EQ(Screen().find("ILLEGAL"), std::string::npos);
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+TEST_F(OdxInTmux, CtrlCDoesNotEndItAndAResizeRedrawsTheScreen) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("C-c");
+    Keys("C-\\\\");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Format("#{pane_dead}"), "0");
+    session_->Resize(60, 20);
+    ASSERT_TRUE(WaitFor("80 x 25")) << Screen();
+    session_->Resize(80, 25);
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_TRUE(Line(24).starts_with("\u255A\u2550\u2550")) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_EQ(Format("#{alternate_on}"), "0");
+}
+
+// The terminal types odx is used in: xterm-compatible ones, tmux, screen (8 colours), the
+// Linux console (8 colours, no alternate screen) and a monochrome vt100.
+class OdxTerminalTypes : public OdxInTmux, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OdxTerminalTypes, DrawsMovesTheCursorAndLeavesTheTerminalClean) {
+    const std::string term = GetParam();
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR", term);
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_TRUE(Line(0).starts_with("\u2554\u2550\u2550")) << Screen();
+    EXPECT_TRUE(Line(19).starts_with("\u2551  \u2191/\u2193 Select Entry")) << Screen();
+    EXPECT_TRUE(Line(24).starts_with("\u255A\u2550\u2550")) << Screen();
+    Keys("Down");
+    Keys("Down");
+    const std::string shown = session_->ScreenWithColours();
+    // The cursor row: blue on grey, or reversed on a terminal without colours.
+    const std::string bar = term == "vt100" ? "\x1b[7m" : "\x1b[34m\x1b[47m";
+    EXPECT_NE(shown.find(bar + "   3 THE LIGHTHOUSE"), std::string::npos)
+        << ::testing::PrintToString(shown);
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_EQ(Format("#{alternate_on}"), "0");
+    EXPECT_EQ(Screen().find("Select Entry"), std::string::npos) << Screen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, OdxTerminalTypes,
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux",
+                                           "vt100"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST_F(OdxInTmux, RefusesATerminalThatCannotPlaceTheCursor) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR", "dumb");
+    EXPECT_EQ(ExitStatus(), "1");
+    const std::string shown = session_->ScreenAndHistory();
+    EXPECT_NE(
+        shown.find("odx: TERM=dumb cannot place the cursor; a full-screen terminal is needed"),
+        std::string::npos)
+        << shown;
+}
+
+TEST_F(OdxInTmux, F1ShowsTheHelpFileFoundBesideTheProgram) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("F1");
+    ASSERT_TRUE(WaitFor(" The Directory List ")) << Screen();
+    EXPECT_NE(Screen().find("MOVING ABOUT"), std::string::npos) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("F3 Mark ON/OFF")) << Screen();
+    EXPECT_EQ(Screen().find("MOVING ABOUT"), std::string::npos) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+TEST_F(OdxInTmux, ExchangeChoosesAnotherDirectoryFromTheFileList) {
+    folder_.Write("KESTRL.DIR", Sample());
+    dirfile::DialingDirectory other = dirfile::DecodeDirectory(Sample());
+    other.entries[0].Name.Set("SOMEWHERE ELSE");
+    folder_.Write("OTHER.DIR", dirfile::EncodeDirectory(other));
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("x");
+    ASSERT_TRUE(WaitFor("NEW FILENAME TO LOAD ( <enter> for list ) :")) << Screen();
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("OTHER.DIR")) << Screen();
+    Keys("End");
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: OTHER.DIR")) << Screen();
+    EXPECT_TRUE(Line(4).starts_with("\u2551    1 SOMEWHERE ELSE")) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+// The interpreter comes from COMSPEC.
+class OdxShellInTmux : public OdxInTmux {
+  protected:
+    std::vector<std::string> Environment() const override { return {"COMSPEC=/bin/sh"}; }
+};
+
+TEST_F(OdxShellInTmux, JumpsToTheShellAndExitComesBackToTheScreenAsItWas) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("Down");
+    const std::string list = Screen();
+    Keys("j");
+    ASSERT_TRUE(WaitFor("Type EXIT to return to ODX")) << Screen();
+    EXPECT_EQ(Screen().find("DIALING DIRECTORY"), std::string::npos) << Screen();
+    Keys("'echo \"in the\" shell' Enter");
+    ASSERT_TRUE(WaitFor("in the shell")) << Screen();
+    Keys("exit Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_EQ(Screen(), list);
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+}  // namespace
+}  // namespace odx
