@@ -27,6 +27,7 @@ struct ListPlace {
 
     static ListPlace Of(const EditorState& state);
     void PutInto(EditorState& state) const;
+    friend bool operator==(const ListPlace&, const ListPlace&) = default;
 };
 
 class UndoHistory {
