@@ -11,8 +11,9 @@
 namespace odx {
 
 struct DirectoryChange {
-    // One byte that changed. Slots 0 to 199 are the records (offsets 0 to 113 of the record
-    // as the file holds it); slots 200 to 209 are the dialing codes A to J (offsets 0 to 24).
+    // One byte that changed. Slots 0 to 199 are the records as they lie in memory (record n,
+    // whatever its place in the list; offsets 0 to 113 of the record as the file holds it);
+    // slots 200 to 209 are the dialing codes A to J (offsets 0 to 24).
     struct Byte {
         std::uint8_t slot;
         std::uint8_t offset;

@@ -69,7 +69,7 @@ class UndoTest : public CommandTest {
 };
 
 // A command of the list, the keys its windows take, and the block and cursor it starts on.
-struct Command {
+struct ListCommand {
     const char* step;  // its name in the notice
     std::uint16_t key;
     const char* typed = "";
@@ -78,13 +78,13 @@ struct Command {
     int start = 3, end = 3, cursor = 3;
 };
 
-std::ostream& operator<<(std::ostream& out, const Command& command) {
+std::ostream& operator<<(std::ostream& out, const ListCommand& command) {
     return out << command.step;
 }
 
-class EachCommand : public UndoTest, public ::testing::WithParamInterface<Command> {};
+class EachCommand : public UndoTest, public ::testing::WithParamInterface<ListCommand> {};
 
-const Command kCommands[] = {
+const ListCommand kCommands[] = {
     {"ERASE 3 ENTRIES", 0x1265, "", {}, MarkState::Marked, 4, 6, 9},
     {"ERASE 1 ENTRY", 0x1245, "", {}, MarkState::NoBlock, 2, 2, 2},
     {"DELETE 3 ENTRIES", kDel, "", {}, MarkState::Marking, 4, 6, 6},
@@ -102,7 +102,7 @@ const Command kCommands[] = {
 };
 
 TEST_P(EachCommand, IsUndoneToHowItFoundTheListAndRedoneToHowItLeftIt) {
-    const Command& command = GetParam();
+    const ListCommand& command = GetParam();
     SetState(command.mark, command.start, command.end, command.cursor);
     Type(command.typed);
     for (const std::uint16_t key : command.keys) {
