@@ -6,10 +6,13 @@
 //   move_bytes       bytes sent for one move of the list cursor (Down), the largest of a page
 //   field_move_bytes bytes sent for one move of the text cursor in the entry form (Right)
 //   resident_kb      the peak resident memory (VmHWM) after the first screen and the moves
+//   steps_resident_kb the peak resident memory after 500 changes, each a step of the undo
+//                    history: forms, deletes, inserts and sorts of the whole list
 //
-// It prints one line "first_screen_ms=... move_bytes=... field_move_bytes=... resident_kb=..."
-// and exits 0, or names what went wrong and exits 1 (the screen was not the directory list,
-// or odx did not end with status 0 after Esc and Y).
+// It prints one line "first_screen_ms=... move_bytes=... field_move_bytes=... resident_kb=...
+// steps_resident_kb=..." and exits 0, or names what went wrong and exits 1 (the screen was not
+// the directory list, the last change could not be undone, or odx did not end with status 0
+// after Esc and Y).
 
 #include <poll.h>
 #include <pty.h>
@@ -115,10 +118,15 @@ long ResidentPeakKb(pid_t pid) {
     Fail("no VmHWM in /proc/" + std::to_string(pid) + "/status");
 }
 
-void Leave(Session& session) {
+// Esc and Y; N to "SAVE CHANGES?" after changes.
+void Leave(Session& session, bool changed = false) {
     Send(session, "\x1b");
     WaitFor(session, "EXIT TO DOS?", Clock::now());
     Send(session, "y");
+    if (changed) {
+        WaitFor(session, "SAVE CHANGES?", Clock::now());
+        Send(session, "n");
+    }
     while (ReadSome(session, 1000)) {
     }
     int status = 0;
@@ -141,6 +149,34 @@ double FirstScreen(const std::string& odx, const std::string& folder) {
     Drain(session);
     Leave(session);
     return ms;
+}
+
+// Five changes, each one step of the undo history: entry 1 renamed in the form, deleted, a
+// blank inserted in its place, and entries 1 to 191 sorted by name down and up.
+std::string FiveSteps(int round) {
+    const std::string home = "\x1b[H", end = "\x1b[F", f3 = "\x1bOR", del = "\x1b[3~";
+    const std::string block = home + f3 + end + f3;
+    return home + "\r\x19SYSTEM " + std::to_string(round) + "\nny" + del + "i" + block + "snd" +
+           block + "sna";
+}
+
+// The peak resident memory after 500 steps; the last one is undone to show they were made.
+long ResidentAfterSteps(const std::string& odx, const std::string& folder) {
+    Session session = Start(odx, folder);
+    WaitFor(session, kBottomRight, Clock::now());
+    Drain(session);
+    for (int round = 0; round < 100; ++round) {
+        Send(session, FiveSteps(round));
+        if (round % 10 == 9) {
+            Drain(session);
+        }
+    }
+    Drain(session);
+    Send(session, "u");
+    WaitFor(session, "UNDONE:", Clock::now());
+    const long resident_kb = ResidentPeakKb(session.pid);
+    Leave(session, true);
+    return resident_kb;
 }
 
 }  // namespace
@@ -180,8 +216,11 @@ int main(int argc, char** argv) {
     Send(session, "\x1b");  // abandon the form
     Drain(session);
     Leave(session);
+    const long steps_resident_kb = ResidentAfterSteps(odx, folder);
 
-    std::printf("first_screen_ms=%.2f move_bytes=%zu field_move_bytes=%zu resident_kb=%ld\n",
-                times[times.size() / 2], move_bytes, field_move_bytes, resident_kb);
+    std::printf(
+        "first_screen_ms=%.2f move_bytes=%zu field_move_bytes=%zu resident_kb=%ld "
+        "steps_resident_kb=%ld\n",
+        times[times.size() / 2], move_bytes, field_move_bytes, resident_kb, steps_resident_kb);
     return 0;
 }

@@ -13,13 +13,25 @@ void RunCommandLoop(Editor& editor) {
     ResetEditor(editor);
     while (!editor.leaving) {
         DrawList(editor);
-        const std::uint16_t key = editor.kit.ReadKey();
-        if (const Command command = CommandForKey(key)) {
-            command(editor, key);
-        } else {
-            Beep(editor);
-            editor.kit.FlushKeys();
-        }
+        RunKey(editor, editor.kit.ReadKey());
+    }
+}
+
+void RunKey(Editor& editor, std::uint16_t key) {
+    ClearUndoNotice(editor);
+    const Command command = CommandForKey(key);
+    if (!command) {
+        Beep(editor);
+        editor.kit.FlushKeys();
+        return;
+    }
+    const std::optional<StepKind> step = StepForKey(key);
+    if (step) {
+        editor.history.Begin(editor.image, editor.state, NameForCommand(*step, editor.state));
+    }
+    command(editor, key);
+    if (step) {
+        editor.history.End(editor.image, editor.state);
     }
 }
 

@@ -6,6 +6,9 @@
 // each only sounds the beep. Building one means moving its definition out of that file.
 
 #include <cstdint>
+#include <optional>
+
+#include "odx/core/undo_steps.h"
 
 namespace odx {
 
@@ -51,7 +54,15 @@ void ExchangeDirectory(Editor& editor, std::uint16_t key);
 void JumpToDos(Editor& editor, std::uint16_t key);
 void ToggleQuiet(Editor& editor, std::uint16_t key);
 
+// Undo (U, Ctrl-Z) and redo (Ctrl-Y), and the end of the notice they leave under the legend.
+void UndoCommand(Editor& editor, std::uint16_t key);
+void RedoCommand(Editor& editor, std::uint16_t key);
+void ClearUndoNotice(Editor& editor);
+
 // The command bound to a 16-bit key code, or nullptr for a key that is not a command.
 Command CommandForKey(std::uint16_t key);
+// The kind of undo step that the command of the key makes when it changes the directory;
+// nothing for a command that makes its own steps or none.
+std::optional<StepKind> StepForKey(std::uint16_t key);
 
 }  // namespace odx

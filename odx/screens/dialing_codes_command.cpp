@@ -54,8 +54,9 @@ kit::Menu CodeMenu(Editor& editor) {
 }
 
 // Edits code n where it stands; an accepted edit counts as a change, even with the text as it
-// was. The code is tidied either way.
+// was. The code is tidied either way. What the edit and the tidying changed is one undo step.
 void EditCode(Editor& editor, int n) {
+    editor.history.Begin(editor.image, editor.state, NameForCode(n));
     dirfile::DialingCode& code = Code(editor, n);
     const kit::LineInputResult edit =
         kit::RunLineInput(editor.kit, {.row = kFirstCodeRow + n,
@@ -70,6 +71,7 @@ void EditCode(Editor& editor, int n) {
         editor.state.ChangeCount.Add();
     }
     TidyDialingCode(code);
+    editor.history.End(editor.image, editor.state);
 }
 
 }  // namespace

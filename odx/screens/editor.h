@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "odx/core/editor_state.h"
+#include "odx/core/undo_history.h"
 #include "odx/screens/colours.h"
 #include "platform/dos/environment.h"
 #include "platform/kit/kit.h"
@@ -36,7 +37,9 @@ struct Editor {
     Outside outside;
     EditorState state;
     DirectoryImage image;
-    bool leaving = false;  // set when the user has agreed to leave the program
+    UndoHistory history;
+    bool undoNoticeShown = false;  // the row under the legend tells what was undone or redone
+    bool leaving = false;          // set when the user has agreed to leave the program
 };
 
 }  // namespace odx

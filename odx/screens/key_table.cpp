@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "odx/screens/commands.h"
 
@@ -12,7 +13,7 @@ struct Binding {
 
 // Keys are full BIOS codes: scan code high, character low. Letters are bound in both cases;
 // the digits are those of the top row only.
-constexpr std::array<Binding, 57> kBindings = {{
+constexpr std::array<Binding, 61> kBindings = {{
     {0x011B, ExitCommand},       {0x2D00, ExitCommand},  // Esc, Alt+X
     {0x0231, GoToEntry},         {0x0332, GoToEntry},         {0x0433, GoToEntry},
     {0x0534, GoToEntry},         {0x0635, GoToEntry},         {0x0736, GoToEntry},
@@ -42,6 +43,26 @@ constexpr std::array<Binding, 57> kBindings = {{
     {0x5100, NextPage},                                                               // PgDn
     {0x4700, FirstPage},                                                              // Home
     {0x4F00, LastPage},                                                               // End
+    {0x1655, UndoCommand},       {0x1675, UndoCommand},       {0x2C1A, UndoCommand},  // U, Ctrl-Z
+    {0x1519, RedoCommand},                                                            // Ctrl-Y
+}};
+
+struct UndoStep {
+    Command command;
+    StepKind kind;
+};
+
+// The commands that the undo history records, each as one step. The dialing codes command
+// makes a step of each code it changes by itself.
+constexpr std::array<UndoStep, 8> kUndoSteps = {{
+    {ReviseEntry, StepKind::Revise},
+    {AddEntry, StepKind::Add},
+    {InsertEntry, StepKind::Insert},
+    {EraseEntries, StepKind::Erase},
+    {DeleteEntries, StepKind::Delete},
+    {MoveBlock, StepKind::Move},
+    {PackBlock, StepKind::Pack},
+    {SortBlock, StepKind::Sort},
 }};
 
 }  // namespace
@@ -53,6 +74,16 @@ Command CommandForKey(std::uint16_t key) {
         }
     }
     return nullptr;
+}
+
+std::optional<StepKind> StepForKey(std::uint16_t key) {
+    const Command command = CommandForKey(key);
+    for (const UndoStep& step : kUndoSteps) {
+        if (step.command == command) {
+            return step.kind;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace odx

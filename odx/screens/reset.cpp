@@ -21,6 +21,7 @@ void ResetEditor(Editor& editor) {
     state.ChangeCount.Reset();
     state.searchText.clear();
     RepairDirectory(editor.image.directory);
+    editor.history.Clear();
 }
 
 }  // namespace odx

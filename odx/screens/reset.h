@@ -1,6 +1,6 @@
 #pragma once
 // The editor's state after a load: entries in file order, cursor on entry 1, no block, no
-// changes, no search text, and the loaded data repaired.
+// changes, no search text, the loaded data repaired, and a new, empty undo history.
 
 #include "odx/screens/editor.h"
 

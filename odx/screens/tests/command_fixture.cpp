@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "odx/screens/boxes.h"
+#include "odx/screens/command_loop.h"
 #include "odx/screens/commands.h"
 #include "odx/screens/list_screen.h"
 
@@ -39,9 +40,8 @@ void CommandTest::SetState(MarkState mark, int blockStart, int blockEnd, int cur
 }
 
 void CommandTest::Press(std::uint16_t key) {
-    const Command command = CommandForKey(key);
-    ASSERT_NE(command, nullptr) << std::hex << key;
-    command(editor_, key);
+    ASSERT_NE(CommandForKey(key), nullptr) << std::hex << key;
+    RunKey(editor_, key);
     DrawList(editor_);
 }
 

@@ -71,6 +71,10 @@ TEST(KeyTable, EveryKeyReachesItsCommand) {
         {0x5100, NextPage},
         {0x4700, FirstPage},
         {0x4F00, LastPage},
+        {0x1655, UndoCommand},
+        {0x1675, UndoCommand},
+        {0x2C1A, UndoCommand},
+        {0x1519, RedoCommand},
         // Not commands: the digit 0, keypad digits and keypad 5, Ctrl+letters, other keys.
         {0x0B30, nullptr},
         {0x4F31, nullptr},

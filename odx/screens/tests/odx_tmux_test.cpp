@@ -109,6 +109,41 @@ TEST_F(OdxInTmux, PagesTogglesRevisesAnEntryAndSavesIt) {
     EXPECT_TRUE(testing::SameBytes(folder_.Read("KESTRL.DIR"), dirfile::EncodeDirectory(expected)));
 }
 
+TEST_F(OdxInTmux, ADeletedBlockIsUndoneAndTheFileSavedAsItWasLoaded) {
+    const std::string sample = Sample();
+    folder_.Write("KESTRL.DIR", sample);
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    const std::string loaded = Screen();
+    Keys("F3");
+    Keys("Down");
+    Keys("Down");
+    Keys("DC");  // Del: entries 1 to 3 go
+    ASSERT_TRUE(WaitFor("\u2551    2 Prairie Dog Exchange")) << Screen();
+    Keys("u");
+    ASSERT_TRUE(WaitFor("UNDONE: DELETE 3 ENTRIES")) << Screen();
+    EXPECT_TRUE(Line(22).starts_with("\u2551  UNDONE: DELETE 3 ENTRIES   ")) << Screen();
+    EXPECT_TRUE(Line(4).starts_with("\u2551 \u25BA  1 NIGHTHAWK BBS"))
+        << Screen();  // marking again
+    Keys("C-y");
+    ASSERT_TRUE(WaitFor("REDONE: DELETE 3 ENTRIES")) << Screen();
+    EXPECT_TRUE(Line(5).starts_with("\u2551    2 Prairie Dog Exchange")) << Screen();
+    Keys("C-z");
+    ASSERT_TRUE(WaitFor("UNDONE: DELETE 3 ENTRIES")) << Screen();
+    Keys("C-c");  // any key: the notice goes (Ctrl-C only beeps)
+    Keys("F3");
+    Keys("c");  // the block, back as it was before Del, fixed and cleared: the list as loaded
+    ASSERT_TRUE(WaitFor("\u2551    1 NIGHTHAWK BBS")) << Screen();
+    EXPECT_EQ(Screen(), loaded);
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
+    Keys("y");
+    ASSERT_TRUE(WaitFor("SAVE CHANGES? (Y/N) Yes")) << Screen();  // undoing is a change too
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_TRUE(testing::SameBytes(folder_.Read("KESTRL.DIR"), sample));
+}
+
 TEST_F(OdxInTmux, MarksMovesAndSortsABlockAndSavesTheNewOrder) {
     const std::string sample = Sample();
     folder_.Write("KESTRL.DIR", sample);
