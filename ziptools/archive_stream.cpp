@@ -16,7 +16,8 @@ int ArchiveStream::Open(const std::string& path) {
     }
     std::error_code ignored;
     seekable_ = std::filesystem::is_regular_file(path, ignored);
-    return dos::kOk;
+    length_ = 0;
+    return seekable_ ? file_.Length(length_) : dos::kOk;
 }
 
 int ArchiveStream::Fill() {
@@ -71,6 +72,16 @@ int ArchiveStream::Skip(std::uint64_t count) {
         count -= begin_;
     }
     return dos::kOk;
+}
+
+bool ArchiveStream::Covers(std::uint64_t count) const {
+    return !seekable_ || count <= length_ - std::min(length_, Position());
+}
+
+int ArchiveStream::SeekTo(std::uint64_t offset) {
+    begin_ = end_ = 0;
+    filePosition_ = offset;
+    return file_.Seek(offset);
 }
 
 int ArchiveStream::Close() {
