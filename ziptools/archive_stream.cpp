@@ -58,8 +58,7 @@ int ArchiveStream::Skip(std::uint64_t count) {
     count -= buffered;
     begin_ = end_ = 0;
     if (seekable_) {
-        filePosition_ += count;
-        return file_.Seek(filePosition_);
+        return SeekTo(filePosition_ + std::min(count, length_ - std::min(length_, filePosition_)));
     }
     while (count > 0) {
         if (const int error = Fill()) {
@@ -78,10 +77,11 @@ bool ArchiveStream::Covers(std::uint64_t count) const {
     return !seekable_ || count <= length_ - std::min(length_, Position());
 }
 
+// Offsets past the end are taken as the end, where a read finds nothing.
 int ArchiveStream::SeekTo(std::uint64_t offset) {
     begin_ = end_ = 0;
-    filePosition_ = offset;
-    return file_.Seek(offset);
+    filePosition_ = std::min(offset, length_);
+    return file_.Seek(filePosition_);
 }
 
 int ArchiveStream::Close() {

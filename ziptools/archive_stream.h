@@ -32,7 +32,7 @@ class ArchiveStream {
     std::uint64_t Position() const { return filePosition_ - (end_ - begin_); }
     // False when a regular file ends before `count` more bytes; a pipe's end is not known.
     bool Covers(std::uint64_t count) const;
-    // Moves to `offset` of a regular file.
+    // Moves to `offset` of a regular file, or to its end when it is shorter.
     int SeekTo(std::uint64_t offset);
 
   private:
