@@ -17,6 +17,7 @@
 namespace ziptools {
 namespace {
 
+using testing::ArchiveComment;
 using testing::StampOf;
 
 // A stand-in archiver: records its arguments, its standard input, what kind of file that is
@@ -225,17 +226,6 @@ TEST_F(ZipnoteTest, EndsWithARuntimeErrorWhenAnArchiveCannotBeStamped) {
     InstallStandIn(bin_ / "PKZIP.EXE", "#!/bin/sh\nrm \"$2\"\n");
     EXPECT_EQ(Run({"LOG"}), 2);
     EXPECT_EQ(err_.str(), "Runtime error 2 at StampNewest.\n");
-}
-
-// The end record's comment: its length is at offset 20, the text follows the 22 bytes.
-std::string ArchiveComment(const std::string& bytes) {
-    const auto end = bytes.rfind("PK\5\6");
-    if (end == std::string::npos || end + 22 > bytes.size()) {
-        return "(no end record)";
-    }
-    const auto length = static_cast<unsigned char>(bytes[end + 20]) |
-                        static_cast<unsigned char>(bytes[end + 21]) << 8;
-    return bytes.substr(end + 22, length);
 }
 
 TEST_F(ZipnoteTest, UsesInfoZipWhenThereIsNoPkzip) {
