@@ -4,11 +4,13 @@
 #include <iostream>
 #include <string>
 
+#include "platform/console/terminal_output.h"
 #include "platform/dos/environment.h"
 #include "platform/pc/terminal.h"
 #include "protmenu/protocol_menu.h"
 
 int main() {
+    console::ShowCp437OnTerminals();
     pc::TerminalOptions options;
     options.default_colours = true;
     std::string error;

@@ -20,6 +20,7 @@ class Console {
     virtual void DefaultColours() = 0;
     // A fault message that ends the program, on a line of its own.
     virtual void Fault(std::string_view message) = 0;
+    virtual void ClearScreen() = 0;
     virtual void Flush() = 0;
 
     void Line(std::string_view text) {

@@ -38,6 +38,11 @@ void ConsoleOutput::Fault(std::string_view message) {
     console_.WriteError(line);
 }
 
+void ConsoleOutput::ClearScreen() {
+    Pass();
+    console_.ClearScreen();
+}
+
 void ConsoleOutput::Flush() {
     Pass();
     console_.Flush();

@@ -21,6 +21,7 @@ class ConsoleOutput final : public Console {
     void SetForeground(int colour) override;
     void DefaultColours() override;
     void Fault(std::string_view message) override;
+    void ClearScreen() override;
     void Flush() override;
 
   private:

@@ -82,6 +82,7 @@ int Install(ProgramContext& context) {
         case InstallOutcome::Next::Format:
             break;
     }
+    context.console.ClearScreen();
     context.console.Write(kTitle);
     return Format(outcome.run.name, outcome.run.fast, outcome.record, context);
 }

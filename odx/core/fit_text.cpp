@@ -25,14 +25,11 @@ std::string AbbreviatePath(std::string_view name, std::size_t threshold, std::si
     const std::size_t lastSeparator = name.find_last_of("\\/");
     const std::size_t lastStart =
         lastSeparator == std::string_view::npos ? (hasDrive ? 2 : 0) : lastSeparator + 1;
-    const char separator =
-        name.find('/') != std::string_view::npos && name.find('\\') == std::string_view::npos
-            ? '/'
-            : '\\';
+    // The DOS form whatever the separators: "/.../" would look like a path from the root.
     std::string shortened(hasDrive ? name.substr(0, 2) : std::string_view());
-    shortened += separator;
+    shortened += '\\';
     shortened += kEllipsis;
-    shortened += separator;
+    shortened += '\\';
     shortened += name.substr(lastStart);
     return KeepEnd(shortened, width);
 }

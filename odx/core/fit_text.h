@@ -10,9 +10,9 @@ namespace odx {
 // The width of a message in the one-line boxes.
 constexpr std::size_t kMessageWidth = 76;
 
-// A name longer than `threshold` becomes its drive, "\...\" and its last component (with "/"
-// in place of "\" when the name is written with slashes); what is still wider than `width`
-// keeps only its end, after "...".
+// A name longer than `threshold` becomes its drive, "\...\" and its last component, whichever
+// separators it is written with; what is still wider than `width` keeps only its end, after
+// "...".
 std::string AbbreviatePath(std::string_view name, std::size_t threshold, std::size_t width);
 
 // The message of a format with one "%s" for a file name, shortening the name so that the

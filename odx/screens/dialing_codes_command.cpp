@@ -58,6 +58,8 @@ kit::Menu CodeMenu(Editor& editor) {
 void EditCode(Editor& editor, int n) {
     editor.history.Begin(editor.image, editor.state, NameForCode(n));
     dirfile::DialingCode& code = Code(editor, n);
+    // The bar's first column, before the field, is not part of the code being edited.
+    editor.kit.screen().Write(kFirstCodeRow + n, kCodeColumn - 1, " ", editor.colours.TextAttr);
     const kit::LineInputResult edit =
         kit::RunLineInput(editor.kit, {.row = kFirstCodeRow + n,
                                        .column = kCodeColumn,

@@ -25,8 +25,13 @@ void ShowQuietIndicator(Editor& editor) {
     }
 }
 
+void SetQuiet(Editor& editor, bool quiet) {
+    editor.state.quiet = quiet;
+    editor.kit.display().SetQuiet(quiet);
+}
+
 void ToggleQuiet(Editor& editor, std::uint16_t) {
-    editor.state.quiet = !editor.state.quiet;
+    SetQuiet(editor, !editor.state.quiet);
     ShowQuietIndicator(editor);
 }
 

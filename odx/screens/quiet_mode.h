@@ -23,6 +23,9 @@ class QuietSpeaker final : public pc::Speaker {
     const bool* quiet_ = nullptr;
 };
 
+// Switches quiet mode, for the back end's own beeps too.
+void SetQuiet(Editor& editor, bool quiet);
+
 // "ON" at row 20, column 55 in AccentAttr while quiet mode is on; blank otherwise.
 void ShowQuietIndicator(Editor& editor);
 

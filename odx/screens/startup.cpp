@@ -64,7 +64,7 @@ int RunOdx(const std::vector<std::string>& arguments, pc::Devices devices, Outsi
     speaker.Follow(editor.state.quiet);
     editor.state.requestedFileName = line.fileName;
     editor.state.monochrome = line.monochrome;
-    editor.state.quiet = line.quiet;
+    SetQuiet(editor, line.quiet);
     editor.state.savedVideoMode = savedMode;
     SetUpHelp(editor);
     devices.screen.ShowCursor(false);

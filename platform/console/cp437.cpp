@@ -12,6 +12,41 @@ void AppendUtf8(std::string& out, char32_t code) {
     dos::AppendUtf8(out, code);
 }
 
+namespace {
+
+bool IsLineControl(unsigned char byte) {
+    return byte == '\a' || byte == '\b' || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+bool IsPlainAscii(std::string_view text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && !IsLineControl(byte)) || byte >= 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Cp437ForTerminal(std::string_view text) {
+    if (IsPlainAscii(text)) {
+        return std::string(text);
+    }
+    std::string shown;
+    shown.reserve(text.size() * 3);
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (IsLineControl(byte)) {
+            shown += c;
+        } else {
+            AppendUtf8(shown, Cp437Glyph(byte));
+        }
+    }
+    return shown;
+}
+
 std::string Utf8ToCp437(std::string_view utf8) {
     std::string bytes;
     bytes.reserve(utf8.size());

@@ -15,6 +15,10 @@ char32_t Cp437Glyph(unsigned char byte);
 // Appends the UTF-8 form of `code`.
 void AppendUtf8(std::string& out, char32_t code);
 
+// CP437 text as a terminal is to show it, in UTF-8: every byte as its glyph, except the controls
+// that act on a line (CR, LF, TAB, BS and the bell), which stay as they are.
+std::string Cp437ForTerminal(std::string_view text);
+
 // UTF-8 text as CP437 bytes; characters that CP437 lacks (and bytes that are not valid UTF-8)
 // become "?".
 std::string Utf8ToCp437(std::string_view utf8);

@@ -17,35 +17,6 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 // How long the rest of an escape sequence may take to arrive after its Esc.
 constexpr int kSequenceWaitMs = 30;
 
-bool IsControl(unsigned char byte) {
-    return byte == '\a' || byte == '\b' || byte == '\t' || byte == '\n' || byte == '\r';
-}
-
-bool IsPlainAscii(std::string_view text) {
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && !IsControl(byte)) || byte >= 0x7F) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void AppendForTerminal(std::string& out, std::string_view text) {
-    if (IsPlainAscii(text)) {
-        out.append(text);
-        return;
-    }
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (IsControl(byte)) {
-            out += c;
-        } else {
-            AppendUtf8(out, Cp437Glyph(byte));
-        }
-    }
-}
-
 void WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -93,7 +64,7 @@ StreamConsole::~StreamConsole() {
 void StreamConsole::Write(std::string_view text) {
     position_.Advance(text);
     if (streams_.outputIsTerminal) {
-        AppendForTerminal(output_, text);
+        output_ += Cp437ForTerminal(text);
     } else {
         output_.append(text);
     }

@@ -62,6 +62,13 @@ class LineView {
     int offset_ = 0;
 };
 
+// A full field keeps the cursor on its last position rather than after it.
+void KeepCursorInField(FieldEditor& editor) {
+    if (editor.width() > 0 && editor.cursor() >= editor.width()) {
+        editor.SetCursor(editor.width() - 1);
+    }
+}
+
 }  // namespace
 
 LineInputResult RunLineInput(Kit& kit, const LineInput& input) {
@@ -69,6 +76,7 @@ LineInputResult RunLineInput(Kit& kit, const LineInput& input) {
     int saved_help = input.help != 0 ? kit.SetHelpCategory(input.help) : kit.help_category();
     FieldEditor editor(Mask::Parse(input.mask), input.text);
     editor.SetCursor(static_cast<int>(editor.text().size()));
+    KeepCursorInField(editor);
     LineView view(kit, input, editor);
     LineInputResult result;
     for (;;) {
@@ -86,6 +94,7 @@ LineInputResult RunLineInput(Kit& kit, const LineInput& input) {
             kit.Beep();
         }
         kit.set_insert_mode(insert);
+        KeepCursorInField(editor);
     }
     kit.SetHelpCategory(saved_help);
     kit.screen().SetCursor(saved_cursor);

@@ -11,7 +11,8 @@
 //   kit::LineInputResult answer = kit::RunLineInput(kit, input);
 //
 // Enter accepts, Esc cancels (when allowed); editing keys are those of field_editor.h. The
-// cursor starts after the starting text.
+// cursor starts after the starting text, and stays on the field's last position once the field
+// is full.
 
 #include <cstdint>
 #include <string>

@@ -23,6 +23,10 @@ class Display {
     // takes it again, showing the screen as it was.
     virtual void Suspend() = 0;
     virtual void Resume() = 0;
+
+    // The program makes no sound at all (odx's quiet mode): the back end's own beeps, such as
+    // for a key dropped under the size notice, stay off too.
+    virtual void SetQuiet(bool quiet) = 0;
 };
 
 }  // namespace pc

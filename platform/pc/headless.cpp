@@ -34,6 +34,11 @@ void HeadlessKeyboard::Pause(int64_t ticks) {
 bool HeadlessKeyboard::SettleFront() {
     while (!queue_.empty()) {
         Item& front = queue_.front();
+        if (front.kind == Item::Kind::Key && notice_.up()) {
+            queue_.pop_front();
+            notice_.DropKey(speaker_);
+            continue;
+        }
         if (front.kind == Item::Kind::Key) {
             return true;
         }

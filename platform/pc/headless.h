@@ -7,6 +7,7 @@
 //   pc.keyboard.Push(pc::key::kEnter);
 //   pc.keyboard.Then([&] { EXPECT_EQ(pc.screen.Text(14, 2, 5), "HELLO"); });
 //   pc.keyboard.Pause(50);              // the next key comes 50 ticks later
+//   pc.keyboard.Then([&] { pc.Resize(24, 80); });  // the size notice goes up (size_notice.h)
 //   RunTheProgram(pc.devices());
 //
 // Reading a key when the queue holds none is a fault of the test: the back end says so on
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "platform/pc/devices.h"
+#include "platform/pc/size_notice.h"
 
 namespace pc {
 
@@ -36,9 +38,12 @@ class VirtualClock final : public Clock {
     std::chrono::microseconds now_{0};
 };
 
+// While the size notice is up, each key reached in the queue is dropped as the notice's rules
+// say.
 class HeadlessKeyboard final : public Keyboard {
   public:
-    explicit HeadlessKeyboard(VirtualClock& clock) : clock_(clock) {}
+    HeadlessKeyboard(VirtualClock& clock, const SizeNotice& notice, Speaker& speaker)
+        : clock_(clock), notice_(notice), speaker_(speaker) {}
 
     void Push(uint16_t key);
     // Each character with the code of its key (key::ForCharacter).
@@ -70,6 +75,8 @@ class HeadlessKeyboard final : public Keyboard {
     bool SettleFront();
 
     VirtualClock& clock_;
+    const SizeNotice& notice_;
+    Speaker& speaker_;
     std::deque<Item> queue_;
     int flushes_ = 0;
 };
@@ -95,17 +102,20 @@ class RecordingSpeaker final : public Speaker {
 
 class HeadlessDisplay final : public Display {
   public:
+    explicit HeadlessDisplay(SizeNotice& notice) : notice_(notice) {}
     int VideoMode() const override { return mode_; }
     void SetVideoMode(int mode) override { mode_ = mode; }
     void Refresh() override { ++refreshes_; }
     void Suspend() override { ++suspends_; }
     void Resume() override { ++resumes_; }
+    void SetQuiet(bool quiet) override { notice_.SetQuiet(quiet); }
 
     int refreshes() const { return refreshes_; }
     int suspends() const { return suspends_; }
     int resumes() const { return resumes_; }
 
   private:
+    SizeNotice& notice_;
     int mode_ = kColourMode;
     int refreshes_ = 0;
     int suspends_ = 0;
@@ -124,12 +134,15 @@ class Headless {
     uint8_t Attribute(int row, int column) const { return screen.At(row, column).attribute; }
     // The screen as text, one line per row with trailing blanks cut, for failure messages.
     std::string Dump() const;
+    // The terminal's size changes: below 80 x 25 the size notice is up.
+    void Resize(int rows, int columns) { notice.Resize(rows, columns); }
 
     Screen screen;
     VirtualClock clock;
-    HeadlessKeyboard keyboard{clock};
+    SizeNotice notice;
     RecordingSpeaker speaker{clock};
-    HeadlessDisplay display;
+    HeadlessKeyboard keyboard{clock, notice, speaker};
+    HeadlessDisplay display{notice};
 };
 
 }  // namespace pc

@@ -90,10 +90,11 @@ std::vector<std::pair<std::string, uint16_t>> BuildTable() {
 
     add("\x1b[Z", kShiftTab);
 
-    // The keypad in application mode, and its centre key (5 without Num Lock).
+    // The keypad in application mode, and its centre key (5 without Num Lock). Its Enter is
+    // Enter: a terminal user does not tell the two apart.
     const std::pair<char, uint16_t> keypad[] = {
         {'p', 0x5230}, {'q', 0x4F31}, {'r', 0x5032}, {'s', 0x5133}, {'t', 0x4B34}, {'u', 0x4C35},
-        {'v', 0x4D36}, {'w', 0x4737}, {'x', 0x4838}, {'y', 0x4939}, {'n', 0x532E}, {'M', 0xE00D},
+        {'v', 0x4D36}, {'w', 0x4737}, {'x', 0x4838}, {'y', 0x4939}, {'n', 0x532E}, {'M', kEnter},
         {'k', 0x4E2B}, {'m', 0x4A2D}, {'j', 0x372A}, {'o', 0xE02F}, {'E', 0x4C00},
     };
     for (const auto& [final_char, code] : keypad) {

@@ -18,6 +18,8 @@
 
 #include "platform/pc/cp437.h"
 #include "platform/pc/key_decoder.h"
+#include "platform/pc/line_drawing.h"
+#include "platform/pc/size_notice.h"
 #include "platform/pc/terminal_guard.h"
 #include "platform/pc/terminal_type.h"
 
@@ -62,7 +64,24 @@ void Emit(const std::string& sequence) {
     }
 }
 
+// xterm's metaSendsEscape: Alt+key comes as Esc and the key, not as an 8-bit character. The
+// terminal's own setting is saved (XTSAVE) and put back (XTRESTORE); terminals that do not
+// know these sequences ignore them.
+constexpr const char* kAltSendsEscapeOn = "\x1b[?1036s\x1b[?1036h";
+constexpr const char* kAltSendsEscapeOff = "\x1b[?1036r";
+
 Terminal* open_terminal = nullptr;
+
+// Whether the terminal's `acsc` capability (pairs of a line-drawing name and the terminal's
+// character for it) holds `name`.
+bool HasLineDrawing(const std::string& acsc, char name) {
+    for (size_t i = 0; i + 1 < acsc.size(); i += 2) {
+        if (acsc[i] == name) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool NoLocaleSet() {
     for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
@@ -116,7 +135,7 @@ struct Terminal::Impl {
     Cursor shown_cursor{};
     int shown_cursor_mode = -1;
     bool suspended = false;
-    bool too_small = false;
+    SizeNotice notice;
     int height = 0;
     int width = 0;
 
@@ -125,6 +144,17 @@ struct Terminal::Impl {
     // Clears a terminal without an alternate screen when the program leaves it, for good or
     // for a child program.
     std::string clear_on_leave;
+    // The terminal cannot hide the cursor (vt100): it is parked in the bottom left corner.
+    bool cursor_hides = true;
+    // Without UTF-8: the terminal's line-drawing set has a solid block (else the checkerboard
+    // stands in for it).
+    bool has_block = false;
+
+    // The terminal's own settings that the program changes while it holds the terminal, and
+    // the sequence that puts them back.
+    void ModesOn();
+    void ModesOff();
+    std::string ModesOffSequence() const;
 
     bool StartSession(const std::string& type, std::string* error);
     void EndSession();
@@ -132,7 +162,7 @@ struct Terminal::Impl {
     Style StyleFor(uint8_t attribute);
     void DrawCell(int row, int column, Cell cell);
     void DrawNotice();
-    void ReadSize();
+    bool ReadSize();
     void ClearStyles();
 };
 
@@ -196,7 +226,9 @@ Style Terminal::Impl::StyleFor(uint8_t attribute) {
         } else if (foreground == 0 && back == 0) {
             style.attributes |= A_INVIS;
         }
-        if (foreground & 8) {
+        if (foreground == 8 && back == 0) {
+            style.attributes |= A_DIM;  // dark grey, as shadows are: never brighter than text
+        } else if (foreground & 8) {
             style.attributes |= A_BOLD;
         }
     } else {
@@ -221,6 +253,15 @@ Style Terminal::Impl::StyleFor(uint8_t attribute) {
 
 void Terminal::Impl::DrawCell(int row, int column, Cell cell) {
     Style style = StyleFor(cell.attribute);
+    char line_drawing = unicode ? 0 : Cp437ToLineDrawing(cell.character);
+    if (line_drawing != 0) {
+        if (line_drawing == '0' && !has_block) {
+            line_drawing = 'a';
+        }
+        mvwaddch(stdscr, row, column,
+                 NCURSES_ACS(line_drawing) | style.attributes | COLOR_PAIR(style.pair));
+        return;
+    }
     wchar_t text[2] = {unicode ? static_cast<wchar_t>(Cp437ToUnicode(cell.character))
                                : static_cast<wchar_t>(Cp437ToAscii(cell.character)),
                        L'\0'};
@@ -229,19 +270,37 @@ void Terminal::Impl::DrawCell(int row, int column, Cell cell) {
     mvwadd_wch(stdscr, row, column, &wide);
 }
 
+void Terminal::Impl::ModesOn() {
+    Emit(keypad_on);
+    Emit(kAltSendsEscapeOn);
+}
+
+void Terminal::Impl::ModesOff() {
+    Emit(ModesOffSequence());
+}
+
+std::string Terminal::Impl::ModesOffSequence() const {
+    return keypad_off + kAltSendsEscapeOff;
+}
+
 void Terminal::Impl::DrawNotice() {
     werase(stdscr);
-    char notice[128];
-    std::snprintf(notice, sizeof(notice),
-                  "This program needs an 80 x 25 terminal; this one is %d x %d.", width, height);
-    mvwaddnstr(stdscr, 0, 0, notice, width);
+    const std::vector<std::string> lines = notice.Lines();
+    for (size_t row = 0; row < lines.size(); ++row) {
+        mvwaddnstr(stdscr, static_cast<int>(row), 0, lines[row].c_str(), width);
+    }
     curs_set(0);
+    leaveok(stdscr, cursor_hides ? TRUE : FALSE);
+    if (!cursor_hides) {
+        wmove(stdscr, height - 1, 0);
+    }
     shown_cursor_mode = 0;
     wnoutrefresh(stdscr);
     doupdate();
 }
 
-void Terminal::Impl::ReadSize() {
+// Reads the terminal's size; true when the size notice has just gone up.
+bool Terminal::Impl::ReadSize() {
     winsize size{};
     if (ioctl(fileno(output), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
         height = size.ws_row;
@@ -251,7 +310,7 @@ void Terminal::Impl::ReadSize() {
         height = LINES;
         width = COLS;
     }
-    too_small = height < kRows || width < kColumns;
+    return notice.Resize(height, width);
 }
 
 void Terminal::Impl::ClearStyles() {
@@ -314,17 +373,19 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
     emit_output = impl->output;
     impl->keypad_on = Capability("smkx");
     impl->keypad_off = Capability("rmkx");
+    impl->cursor_hides = !Capability("civis").empty();
+    impl->has_block = HasLineDrawing(Capability("acsc"), '0');
     if (Capability("smcup").empty()) {
         impl->clear_on_leave = Capability("clear");
     }
-    Emit(impl->keypad_on);
+    impl->ModesOn();
     impl->ReadSize();
 
     std::unique_ptr<Terminal> terminal(new Terminal(std::move(impl)));
     open_terminal = terminal.get();
     if (options.handle_signals && terminal->impl_->have_modes) {
         std::string reset = Capability("rmcup") + Capability("cnorm") + Capability("sgr0") +
-                            terminal->impl_->keypad_off + terminal->impl_->clear_on_leave;
+                            terminal->impl_->ModesOffSequence() + terminal->impl_->clear_on_leave;
         terminal_guard::Install(options.input_fd, options.output_fd, terminal->impl_->saved_modes,
                                 reset);
         terminal_guard::SetExitHook(RestoreAtExit);
@@ -344,7 +405,7 @@ void Terminal::Close() {
     std::unique_ptr<Impl> impl = std::move(impl_);
     open_terminal = nullptr;
     if (!impl->suspended) {
-        Emit(impl->keypad_off);
+        impl->ModesOff();
         curs_set(1);
         endwin();
         Emit(impl->clear_on_leave);
@@ -360,11 +421,13 @@ void Terminal::Present() {
         return;
     }
     if (terminal_guard::TakeResize()) {
-        t.ReadSize();
+        if (t.ReadSize()) {
+            keys_.clear();  // typed ahead for a screen that is no longer shown
+        }
         clearok(curscr, TRUE);
         t.full_redraw = true;
     }
-    if (t.too_small) {
+    if (t.notice.up()) {
         t.DrawNotice();
         t.full_redraw = true;
         return;
@@ -389,9 +452,12 @@ void Terminal::Present() {
         curs_set(mode);
         t.shown_cursor_mode = mode;
     }
-    leaveok(stdscr, on_screen ? FALSE : TRUE);
+    const bool park = !on_screen && !t.cursor_hides;
+    leaveok(stdscr, on_screen || park ? FALSE : TRUE);
     if (on_screen) {
         wmove(stdscr, cursor.row, cursor.column);
+    } else if (park) {
+        wmove(stdscr, kRows - 1, 0);
     }
     wnoutrefresh(stdscr);
     doupdate();
@@ -432,7 +498,9 @@ void Terminal::DecodePending() {
             }
             decoded = DecodeKey(pending_, true);
         }
-        if (decoded.kind == DecodedKey::Kind::Key) {
+        if (decoded.kind == DecodedKey::Kind::Key && impl_->notice.up()) {
+            impl_->notice.DropKey(*this);
+        } else if (decoded.kind == DecodedKey::Kind::Key) {
             keys_.push_back(decoded.key);
         }
         pending_.erase(0, std::max<size_t>(decoded.length, 1));
@@ -482,6 +550,10 @@ void Terminal::Flush() {
     keys_.clear();
 }
 
+void Terminal::SetQuiet(bool quiet) {
+    impl_->notice.SetQuiet(quiet);
+}
+
 void Terminal::Tone(int, std::chrono::milliseconds length) {
     Present();
     beep();
@@ -505,7 +577,7 @@ void Terminal::Suspend() {
     if (impl_->suspended) {
         return;
     }
-    Emit(impl_->keypad_off);
+    impl_->ModesOff();
     endwin();
     Emit(impl_->clear_on_leave);
     impl_->suspended = true;
@@ -519,7 +591,7 @@ void Terminal::Resume() {
     terminal_guard::IgnoreKeyboardSignals(false);
     impl_->suspended = false;
     reset_prog_mode();
-    Emit(impl_->keypad_on);
+    impl_->ModesOn();
     impl_->ReadSize();
     clearok(curscr, TRUE);
     impl_->full_redraw = true;

@@ -3,15 +3,18 @@
 // keyboard from it.
 //
 // - Output: only cells that changed since the last showing are sent (and ncurses sends the
-//   least it can for those). CP437 becomes Unicode (ASCII stand-ins outside a UTF-8 locale).
+//   least it can for those). CP437 becomes Unicode; outside a UTF-8 locale lines, shades and blocks
+//   come from the terminal's line-drawing set (line_drawing.h), the rest as ASCII stand-ins.
 //   Attributes become 16 foreground and 16 background colours; on a terminal with only 8
 //   colours bright foregrounds are shown bold. With no locale set at all the terminal is taken
 //   to be UTF-8. The monochrome mode (asked for, NO_COLOR set,
 //   or no colours) shows attributes as plain, bold, underline and reverse. A terminal larger
-//   than 80 x 25 shows the screen at its top left; a smaller one shows a one-line notice
-//   until it is resized.
+//   than 80 x 25 shows the screen at its top left; a smaller one shows only the size notice
+//   (size_notice.h) until it is resized, and no key reaches the program meanwhile.
 // - Input: raw mode, so Ctrl-C, Ctrl-S and the like arrive as keys. Bytes are decoded by
-//   key_decoder.h; a lone Esc is told from Alt+key by a short wait.
+//   key_decoder.h; a lone Esc is told from Alt+key by a short wait. xterm is asked to send
+//   Alt+key as Esc and the key (metaSendsEscape), and its own setting is put back whenever the
+//   program leaves the terminal.
 // - The screen is shown whenever the program waits for or asks about a key, sounds a tone,
 //   or calls Screen::Refresh.
 // - The terminal is put back at destruction, at exit, on SIGTERM, SIGHUP and crash signals
@@ -75,6 +78,7 @@ class Terminal final : public Keyboard, public Speaker, public Display {
     void Refresh() override { Present(); }
     void Suspend() override;
     void Resume() override;
+    void SetQuiet(bool quiet) override;
 
     // Puts the terminal back now (the destructor does it too); the terminal is then closed
     // and only destruction may follow.

@@ -461,6 +461,28 @@ TEST_F(QuickdirTest, F10WritesTheEntryAtOnceInItsOwnBytes) {
     EXPECT_EQ(entry.LastCallDate.Text(), "00/00/00");
 }
 
+// Under the size notice (a terminal below 80 x 25) Enter, a letter and F10 write nothing; each
+// is dropped with a beep, and the list is back as it was once the terminal is large again.
+TEST_F(QuickdirTest, KeysUnderTheSizeNoticeWriteNothing) {
+    SkipTitle();
+    pc::Screen::Cells list{};
+    Check([&] {
+        list = pc.screen.cells();
+        pc.Resize(24, 79);
+    });
+    pc.keyboard.Push(kEnter);
+    pc.keyboard.Type("x");
+    pc.keyboard.Push(F(10));
+    Check([&] {
+        EXPECT_EQ(pc.screen.cells(), list);
+        pc.Resize(25, 80);
+    });
+    LeaveList();
+    EXPECT_EQ(Run({"KESTRL.DIR"}), 0);
+    EXPECT_EQ(folder.Read("KESTRL.DIR"), original);
+    EXPECT_EQ(pc.speaker.tones().size(), 3u);
+}
+
 TEST_F(QuickdirTest, F9AndNoKeepsTheEditsForEveryEntryEdited) {
     for (int k : {1, 3}) {
         if (k == 1) {

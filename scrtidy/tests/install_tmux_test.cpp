@@ -84,8 +84,11 @@ TEST_F(InstallInTmux, SavedDefaultsShowInTheNextRunAndRunFormatsAFile) {
     Keys("t.ksc Enter");
     EXPECT_EQ(ExitStatus(), "0") << Screen();
     EXPECT_EQ(folder_.Read("T.KSC"), "   If X\r\n      Goto loop1\r\n   Endif\r\nloop1:\r\n");
-    EXPECT_NE(Screen().find("SCRTIDY 1.0 - Script source formatter for Kestrel"),
-              std::string::npos);
+    // The run clears the screen first; tmux may scroll the dead pane's first line away.
+    const std::string shown = session_->ScreenAndHistory();
+    EXPECT_NE(shown.find("SCRTIDY 1.0 - Script source formatter for Kestrel\n   If X"),
+              std::string::npos)
+        << shown;
     // The backup was to be deleted; the variable case was not saved.
     EXPECT_FALSE(std::filesystem::exists(folder_ / "t.BAK"));
     std::string program;

@@ -118,8 +118,9 @@ TEST_F(Program, InstallRunFormatsWithTheWorkingValues) {
     install_.outcome.record = record;
     EXPECT_EQ(Run("/I"), kExitDone);
     EXPECT_EQ(folder_.Read("T.KSC"), "   GOTO LOOP1\r\n");
-    EXPECT_EQ(console_.Texts(), (Texts{"SCRTIDY 1.0 Install - Script source formatter for Kestrel",
-                                       kSignOn, "   GOTO LOOP1"}));
+    // The screen is cleared before the run: the install screen's line is gone.
+    EXPECT_EQ(console_.clears, 1);
+    EXPECT_EQ(console_.Texts(), (Texts{kSignOn, "   GOTO LOOP1"}));
 }
 
 }  // namespace

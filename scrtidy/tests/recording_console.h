@@ -34,6 +34,12 @@ class RecordingConsole final : public Console {
     void DefaultColours() override { colour_ = kDefaultColour; }
     void Fault(std::string_view message) override { faults.emplace_back(message); }
     void Flush() override {}
+    // What was on the screen is gone.
+    void ClearScreen() override {
+        lines.clear();
+        ended_ = false;
+        ++clears;
+    }
 
     std::vector<std::string> Texts() const {
         std::vector<std::string> texts;
@@ -45,6 +51,7 @@ class RecordingConsole final : public Console {
 
     std::vector<Line> lines;
     std::vector<std::string> faults;
+    int clears = 0;
 
   private:
     int colour_ = kDefaultColour;

@@ -17,7 +17,8 @@ TEST(AbbreviatePath, ShortensLongNamesToDriveAndLastComponent) {
         {std::string(56, 'A'), std::string(56, 'A')},  // 56 characters are shown whole
         {longFolder, "C:\\...\\KESTRL.DIR"},
         {"..\\" + std::string(60, 'F') + "\\X.DIR", "\\...\\X.DIR"},
-        {linux, "/.../PHONES.DIR"},
+        {linux, "\\...\\PHONES.DIR"},  // the DOS form for any separator
+        {"phones/" + std::string(60, 'p') + "/X.DIR", "\\...\\X.DIR"},
         // A last component too long even so keeps its end.
         {"C:\\" + std::string(70, 'B') + ".DIR", "..." + std::string(51, 'B') + ".DIR"},
     };

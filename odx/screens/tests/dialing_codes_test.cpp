@@ -105,17 +105,24 @@ TEST_F(DialingCodesTest, ALetterChoosesItsCodeForEditingInPlace) {
     Type("d");
     Type("d");
     Check([this] {
+        EXPECT_EQ(Attribute(12, 14), 0x1F);  // the field alone is lit, from column 15
         EXPECT_TRUE(Cells(12, 15, std::string(24, ' '), 0x71));
+        EXPECT_EQ(Attribute(12, 39), 0x1F);
         EXPECT_EQ(pc_.screen.cursor().row, 12);
         EXPECT_EQ(pc_.screen.cursor().column, 15);
         EXPECT_TRUE(pc_.screen.cursor().visible);
     });
     Type("123456789012345678901234XYZ");  // 24 characters fill the field
-    Check([this] { EXPECT_TRUE(Cells(12, 15, "123456789012345678901234", 0x71)); });
+    Check([this] {
+        EXPECT_TRUE(Cells(12, 15, "12345678901234567890123Z", 0x71));  // the last one retyped
+        EXPECT_EQ(pc_.screen.cursor().column, 38);  // on the last position, never past it
+    });
+    Key(kEnd);
+    Check([this] { EXPECT_EQ(pc_.screen.cursor().column, 38); });
     Key(kEnter);
     Check([this] {
         EXPECT_TRUE(Cells(12, 14, " 1234567890123456789", 0x71));  // the bar, back on D
-        EXPECT_TRUE(Cells(12, 34, "01234", 0x1F));
+        EXPECT_TRUE(Cells(12, 34, "0123Z", 0x1F));
         EXPECT_FALSE(pc_.screen.cursor().visible);
     });
     Key(kEsc);
@@ -123,7 +130,7 @@ TEST_F(DialingCodesTest, ALetterChoosesItsCodeForEditingInPlace) {
     Type("y");
     Type("y");  // the edit counts as a change
     EXPECT_EQ(Run({}), 0);
-    EXPECT_EQ(SavedSlot(3), Slot("123456789012345678901234"));
+    EXPECT_EQ(SavedSlot(3), Slot("12345678901234567890123Z"));
     EXPECT_EQ(SavedSlot(0), Slot("9,"));
 }
 

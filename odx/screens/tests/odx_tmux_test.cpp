@@ -32,14 +32,24 @@ class OdxInTmux : public ::testing::Test {
 
     // Starts odx with `arguments` in the test's folder, with TERM set to `term`.
     void Start(const std::string& arguments, const std::string& term = "tmux-256color") {
+        StartCommand(Odx() + " " + arguments, term);
+    }
+    // Starts odx under script(1), which keeps the bytes that odx sends in the file `log`.
+    void StartRecorded(const std::string& arguments, const std::string& log) {
+        StartCommand("script -qfec '" + Odx() + " " + arguments + "' " + log, "xterm-256color");
+    }
+    std::string Odx() const {
         const std::string odx = std::string(KESTREL_BIN_DIR) + "/odx";
-        ASSERT_EQ(access(odx.c_str(), X_OK), 0) << odx;
+        EXPECT_EQ(access(odx.c_str(), X_OK), 0) << odx;
+        return odx;
+    }
+    void StartCommand(const std::string& command, const std::string& term) {
         TmuxOptions options;
         options.folder = folder_.path();
         options.term = term;
         options.environment = Environment();
         options.pause_after_keys = std::chrono::milliseconds(80);
-        session_ = std::make_unique<TmuxSession>(odx + " " + arguments, options);
+        session_ = std::make_unique<TmuxSession>(command, options);
     }
     virtual std::vector<std::string> Environment() const { return {}; }
 
@@ -255,6 +265,9 @@ TEST_P(OdxTerminalTypes, DrawsMovesTheCursorAndLeavesTheTerminalClean) {
     const std::string bar = term == "vt100" ? "\x1b[7m" : "\x1b[34m\x1b[47m";
     EXPECT_NE(shown.find(bar + "   3 THE LIGHTHOUSE"), std::string::npos)
         << ::testing::PrintToString(shown);
+    if (term == "vt100") {  // no invisible cursor: it waits in the bottom left corner
+        EXPECT_EQ(Format("#{cursor_x},#{cursor_y}"), "0,24");
+    }
     Keys("Escape");
     ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
@@ -338,6 +351,82 @@ TEST_F(OdxShellInTmux, JumpsToTheShellAndExitComesBackToTheScreenAsItWas) {
     Keys("exit Enter");
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_EQ(Screen(), list);
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+// Under the size notice no key acts: "e" does not erase entry 1, Esc and "y" do not end the
+// program; the screen comes back as it was. The notice fits a narrow window.
+TEST_F(OdxInTmux, KeysUnderTheSizeNoticeDoNothing) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    const std::string list = Screen();
+    session_->Resize(30, 20);
+    ASSERT_TRUE(WaitFor("Needs 80 x 25, not 30 x 20.")) << Screen();
+    Keys("e");
+    Keys("Escape");
+    Keys("y");
+    session_->Resize(60, 20);
+    ASSERT_TRUE(WaitFor("This program needs an 80 x 25 terminal; this one is 60 x 20."))
+        << Screen();
+    Keys("Delete");
+    session_->Resize(80, 25);
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_EQ(Screen(), list);
+    EXPECT_EQ(Format("#{pane_dead}"), "0");
+    Keys("Escape");
+    Keys("y");  // nothing changed: no save question
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_EQ(folder_.Read("KESTRL.DIR"), Sample());
+}
+
+// Alt+X brings the exit question; odx asks for metaSendsEscape at start (XTSAVE, then DECSET
+// 1036), and puts the terminal's own setting back at exit and around the shell (XTRESTORE).
+TEST_F(OdxShellInTmux, AsksForAltAsEscapeAndPutsTheSettingBack) {
+    folder_.Write("KESTRL.DIR", Sample());
+    const std::string log = folder_.path() + "/sent.log";
+    StartRecorded("KESTRL.DIR", log);
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("j");
+    ASSERT_TRUE(WaitFor("Type EXIT to return to ODX")) << Screen();
+    Keys("exit Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("M-x");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    const std::string sent = folder_.Read("sent.log");
+    const std::string on = "\x1b[?1036s\x1b[?1036h";
+    const std::string back = "\x1b[?1036r";
+    std::vector<std::string> modes;
+    for (std::size_t at = sent.find("\x1b[?1036"); at != std::string::npos;
+         at = sent.find("\x1b[?1036", at + 1)) {
+        modes.push_back(sent.substr(at, 8));
+    }
+    // Start, the shell and back, the end.
+    EXPECT_EQ(modes, (std::vector<std::string>{on.substr(0, 8), on.substr(8), back, on.substr(0, 8),
+                                               on.substr(8), back}));
+}
+
+// Without UTF-8 the frames are the terminal's own lines: single, since it has no double ones.
+class OdxWithoutUtf8InTmux : public OdxInTmux {
+  protected:
+    std::vector<std::string> Environment() const override { return {"LANG=C", "LC_ALL=C"}; }
+};
+
+TEST_F(OdxWithoutUtf8InTmux, DrawsFramesWithTheTerminalsLines) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    // capture-pane shows the set's characters by their names, after a shift to the set (SO).
+    EXPECT_TRUE(Line(0).starts_with("lqqq")) << Screen();
+    EXPECT_TRUE(Line(2).starts_with("tqqq")) << Screen();
+    EXPECT_TRUE(Line(4).starts_with("x    1 NIGHTHAWK BBS")) << Screen();
+    EXPECT_TRUE(Line(24).starts_with("mqqq")) << Screen();
+    const std::string shown = session_->ScreenWithColours();
+    EXPECT_NE(shown.find("\x0Elqqq"), std::string::npos) << ::testing::PrintToString(shown);
     Keys("Escape");
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");

@@ -93,11 +93,11 @@ const Case kKeys[] = {
     {"\x1bOu", 0x4C35},
     {"\x1bOE", 0x4C00},
     {"\x1b[E", 0x4C00},
-    {"\x1bOM", 0xE00D},
+    {"\x1bOM", 0x1C0D},  // keypad Enter
     {"\x1bOk", 0x4E2B},
     {"\x1bOp", 0x5230},
     {"\x1bOy", 0x4939},
-    {"\xc3\xa9", 0x0082},
+    {"\xc3\xa9", 0x0082},  // also xterm's Alt+i without metaSendsEscape: still the letter
     {"\xc3\x87", 0x0080},
     {"\xc3\xbc", 0x0081},
     {"\xe2\x96\x91", 0x00B0},
@@ -161,6 +161,7 @@ TEST(KeyDecoder, UnknownSequencesAreSkippedWhole) {
         {"\xe4\xb8\xad", 3},  // a character outside code page 437
         {"\xff", 1},          // not UTF-8 at all
         {"\xe2\x98\xba", 3},  // the smiling face is shown but not typed
+        {"\xc3\xb8", 2},      // xterm's Alt+x without metaSendsEscape: the letter, not Alt
     };
     for (const Unknown& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));

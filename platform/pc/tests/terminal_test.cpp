@@ -291,5 +291,67 @@ TEST_F(TerminalTest, ResumeRedrawsTheWholeScreen) {
     EXPECT_NE(Sent().find("KEEP"), std::string::npos);
 }
 
+// Alt+key as Esc and the key (xterm's metaSendsEscape): the terminal's own setting is saved and
+// the mode set when the program takes the terminal, and put back whenever it gives it up.
+TEST_F(TerminalTest, AsksForAltAsEscapeAndPutsTheSettingBack) {
+    const std::string on = "\x1b[?1036s\x1b[?1036h";
+    const std::string back = "\x1b[?1036r";
+    Open();
+    const std::string opening = Sent();
+    EXPECT_NE(opening.find(on), std::string::npos) << testing::PrintToString(opening);
+    EXPECT_EQ(opening.find(back), std::string::npos);
+    terminal_->Suspend();
+    EXPECT_NE(Sent().find(back), std::string::npos);
+    terminal_->Resume();
+    EXPECT_NE(Sent().find(on), std::string::npos);
+    terminal_.reset();
+    const std::string closing = Sent();
+    EXPECT_NE(closing.find(back), std::string::npos) << testing::PrintToString(closing);
+    EXPECT_EQ(closing.find(on), std::string::npos);
+}
+
+// Without UTF-8 the lines, shades and blocks come from the terminal's line-drawing set: double
+// lines as single ones, shades and (xterm having no solid block) blocks as the checkerboard.
+TEST_F(TerminalTest, DrawsLinesWithTheLineDrawingSetWithoutUtf8) {
+    setenv("LC_ALL", "C", 1);
+    Open();
+    terminal_->screen.Write(0, 0, "\xC9\xCD\xBB\xDA\xC4\xBF\xB0\xB1\xDB", 0x1F);
+    terminal_->Present();
+    const std::string sent = Sent();
+    EXPECT_NE(sent.find("\x1b(0"), std::string::npos) << testing::PrintToString(sent);
+    EXPECT_NE(sent.find("lqklqkaaa"), std::string::npos) << testing::PrintToString(sent);
+    EXPECT_EQ(sent.find('+'), std::string::npos);
+    EXPECT_EQ(sent.find('#'), std::string::npos);
+}
+
+// Shadows (dark grey on black) in the monochrome scheme are dim, never bold.
+TEST_F(TerminalTest, MonochromeShadowsAreDim) {
+    Open(/*monochrome=*/true);
+    terminal_->screen.Write(0, 0, "S", 0x08);
+    terminal_->Present();
+    const std::string sent = Sent();
+    EXPECT_NE(sent.find("\x1b[0;2m"), std::string::npos) << testing::PrintToString(sent);
+    EXPECT_EQ(sent.find("\x1b[0;1m"), std::string::npos);
+}
+
+// Below 80 x 25 only the notice shows, and a key typed is dropped with the bell.
+TEST_F(TerminalTest, KeysUnderTheSizeNoticeAreDroppedWithTheBell) {
+    setenv("LINES", "20", 1);
+    setenv("COLUMNS", "30", 1);
+    Open();
+    terminal_->screen.Write(0, 0, "HIDDEN", 0x1F);
+    Type("e");
+    EXPECT_FALSE(terminal_->KeyWaiting());
+    const std::string sent = Sent();
+    EXPECT_NE(sent.find("Needs 80 x 25, not 30 x 20."), std::string::npos)
+        << testing::PrintToString(sent);
+    EXPECT_EQ(sent.find("HIDDEN"), std::string::npos);
+    EXPECT_NE(sent.find('\a'), std::string::npos);
+    terminal_->SetQuiet(true);
+    Type("e");
+    EXPECT_FALSE(terminal_->KeyWaiting());
+    EXPECT_EQ(Sent().find('\a'), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pc
