@@ -23,8 +23,8 @@ void UserError(Console& console, const std::string& message) {
 int ShowUsage(Console& console) {
     console.Write("- usage");
     console.EndLine();
-    console.Line("SCRTIDY /I - install default parameters");
-    console.Line("SCRTIDY [*][drive:][\\path\\]filename[.ext]");
+    console.Line(kUsageInstall);
+    console.Line(kUsageFormat);
     return kExitDone;
 }
 
@@ -87,6 +87,12 @@ int Install(ProgramContext& context) {
 }
 
 }  // namespace
+
+std::string UsageText() {
+    std::string text(kTitle);
+    text.append("- usage\n").append(kUsageInstall).append("\n");
+    return text.append(kUsageFormat).append("\n");
+}
 
 int EndWithFault(Console& console, int dosError) {
     const dos::Fault fault = dos::FaultFromDosError(dosError);

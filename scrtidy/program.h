@@ -17,6 +17,9 @@
 
 namespace scrtidy {
 
+// What a usage run shows: the title, "- usage" and the two usage lines, each with a line end.
+std::string UsageText();
+
 constexpr int kExitDone = 0;
 constexpr int kExitUserError = 1;
 
