@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
     scrtidy::TerminalInstallScreen install(dos::SystemEnvironment());
     scrtidy::ProgramContext context{console, dos::SystemEnvironment(), install,
                                     scrtidy::EmbeddedRecord(), dos::ProgramPath()};
-    return scrtidy::RunScrtidy(scrtidy::CommandTail(argc, argv), context);
+    return scrtidy::RunScrtidy(scrtidy::ParseArguments(argc, argv), context);
 }

@@ -101,10 +101,13 @@ int EndWithFault(Console& console, int dosError) {
 }
 
 int RunScrtidy(std::string_view tail, ProgramContext& context) {
+    return RunScrtidy(ParseCommandTail(tail), context);
+}
+
+int RunScrtidy(const Command& command, ProgramContext& context) {
     // The colours the terminal shows at start are the colours used throughout: its screen
     // cannot be read back to adopt those of the command prompt.
     context.console.Write(kTitle);
-    const Command command = ParseCommandTail(tail);
     int status = kExitDone;
     switch (command.action) {
         case Action::Usage:

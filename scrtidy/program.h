@@ -53,6 +53,8 @@ struct ProgramContext {
     std::string programPath;  // as the system reports it; may be empty
 };
 
+int RunScrtidy(const Command& command, ProgramContext& context);
+// The same from a DOS command tail.
 int RunScrtidy(std::string_view tail, ProgramContext& context);
 
 // Ends the program on a failed file operation: shows the fault message and gives its status.
