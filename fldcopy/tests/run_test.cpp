@@ -62,7 +62,7 @@ TEST(Fldcopy, RefusesToCopyAFileOntoItself) {
     for (const char* output : {"IN.TXT", "./in.txt", "link.txt"}) {
         Fixture f;
         f.folder.Write("in.txt", "keep me\r\n");
-        symlink("in.txt", (f.folder / "link.txt").c_str());
+        ASSERT_EQ(symlink("in.txt", (f.folder / "link.txt").c_str()), 0);
         EXPECT_EQ(f.Run({"fldcopy", "in.txt", output}), 1) << output;
         EXPECT_EQ(f.console.errors(),
                   std::string("\n\afldcopy can't open the OUTPUT file: ") + output + ".\n");

@@ -3,6 +3,8 @@
 #include <grp.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 namespace dos::testing {
@@ -42,10 +44,12 @@ OrdinaryUser::~OrdinaryUser() {
     if (!switched_) {
         return;
     }
-    // Back to root: the effective id first, which the saved id allows, then the rest.
-    if (setresuid(0, 0, 0) == 0) {
-        setresgid(0, 0, 0);
-        setgroups(groups_.size(), groups_.data());
+    // Back to root: the effective id first, which the saved id allows, then the rest. A test
+    // process that cannot get them back would fail every later test for the wrong reason.
+    if (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0 ||
+        setgroups(groups_.size(), groups_.data()) != 0) {
+        std::perror("OrdinaryUser: taking back root's ids");
+        std::abort();
     }
 }
 

@@ -62,7 +62,8 @@ class TerminalTest : public testing::Test {
         struct stat info {};
         fstat(fileno(output_), &info);
         std::string all(static_cast<size_t>(info.st_size), '\0');
-        pread(fileno(output_), all.data(), all.size(), 0);
+        const ssize_t got = pread(fileno(output_), all.data(), all.size(), 0);
+        all.resize(got > 0 ? static_cast<size_t>(got) : 0);
         std::string fresh = all.substr(read_);
         read_ = all.size();
         return fresh;
