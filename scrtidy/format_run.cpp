@@ -41,7 +41,11 @@ int MoveToBackup(const std::string& script, const std::string& backup) {
 int FormatLines(dos::File& input, dos::File& output, const RunSettings& settings,
                 Console& console) {
     LineReader reader(input);
-    OutputFile writer(output);
+    LineEnd lineEnd = LineEnd::CarriageReturnLineFeed;
+    if (const int error = reader.FirstLineEnd(lineEnd)) {
+        return error;
+    }
+    OutputFile writer(output, lineEnd);
     Formatter formatter(settings);
     for (;;) {
         std::string_view raw;
