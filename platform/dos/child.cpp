@@ -11,6 +11,7 @@
 
 #include "platform/dos/names.h"
 #include "platform/dos/resolve.h"
+#include "platform/dos/signals.h"
 
 namespace dos {
 namespace {
@@ -72,6 +73,7 @@ class SpawnSetup {
         sigaddset(&defaults, SIGINT);
         sigaddset(&defaults, SIGQUIT);
         sigaddset(&defaults, SIGPIPE);
+        AddChildDefaults(defaults);
         posix_spawnattr_setsigdefault(&attributes_, &defaults);
         sigset_t none;
         sigemptyset(&none);

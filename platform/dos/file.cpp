@@ -60,6 +60,11 @@ int File::Open(const std::string& path, OpenMode mode) {
     return kOk;
 }
 
+void File::Adopt(int fd) {
+    Close();
+    fd_ = fd;
+}
+
 int File::Read(void* buffer, std::size_t size, std::size_t& got) {
     got = 0;
     auto* bytes = static_cast<char*>(buffer);
@@ -146,12 +151,7 @@ int File::Close() {
     return ::close(fd) == 0 ? kOk : ErrorFromErrno(errno, Operation::Write);
 }
 
-int ReadWholeFile(const std::string& path, std::string& bytes) {
-    File file;
-    if (const int error = file.Open(path, OpenMode::Read)) {
-        return error;
-    }
-    bytes.clear();
+int ReadRest(File& file, std::string& bytes) {
     char buffer[65536];
     std::size_t got = 0;
     do {
@@ -160,6 +160,18 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
         }
         bytes.append(buffer, got);
     } while (got == sizeof buffer);
+    return kOk;
+}
+
+int ReadWholeFile(const std::string& path, std::string& bytes) {
+    File file;
+    if (const int error = file.Open(path, OpenMode::Read)) {
+        return error;
+    }
+    bytes.clear();
+    if (const int error = ReadRest(file, bytes)) {
+        return error;
+    }
     return file.Close();
 }
 

@@ -27,6 +27,8 @@ class File {
     File& operator=(const File&) = delete;
 
     int Open(const std::string& path, OpenMode mode);
+    // Takes over an open descriptor (closing what was open before).
+    void Adopt(int fd);
     bool IsOpen() const { return fd_ >= 0; }
 
     // Reads up to `size` bytes; `got` is less than `size` only at the end of the file.
@@ -46,5 +48,7 @@ class File {
 
 // Reads a whole file into `bytes`.
 int ReadWholeFile(const std::string& path, std::string& bytes);
+// Reads what is left of an open file, from where it stands, onto the end of `bytes`.
+int ReadRest(File& file, std::string& bytes);
 
 }  // namespace dos
