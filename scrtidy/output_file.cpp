@@ -40,10 +40,4 @@ int OutputFile::WriteLine(std::string_view text) {
     return error_;
 }
 
-int OutputFile::Close() {
-    Flush();
-    const int closed = file_.Close();
-    return error_ != dos::kOk ? error_ : closed;
-}
-
 }  // namespace scrtidy

@@ -20,12 +20,10 @@ class OutputFile {
     // Appends one line and its line end. Returns 0 or the DOS error code of a failed write;
     // after a failure nothing more is written.
     int WriteLine(std::string_view text);
-    // Writes what is buffered and closes the file.
-    int Close();
-
-  private:
+    // Writes what is buffered. Returns 0 or the DOS error code of the first failed write.
     int Flush();
 
+  private:
     dos::File& file_;
     bool carriageReturn_;
     std::size_t size_;
