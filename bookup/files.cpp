@@ -14,7 +14,7 @@ int OpenInfile(const std::string& name, std::string& path, dos::File& file) {
         return resolved.error;
     }
     path = resolved.path;
-    return file.Open(path, dos::OpenMode::Read);
+    return file.Open(path, dos::OpenMode::ReadRegular);
 }
 
 bool CompareFiles(const std::string& InputFile, const std::string& OutputFile) {
