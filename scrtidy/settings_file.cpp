@@ -95,7 +95,7 @@ std::optional<std::string> FindProgramFile(const std::string& reportedPath,
 SaveResult SaveDefaults(const std::string& programFile, const SettingsValues& values,
                         dos::FileLayer& files) {
     std::string bytes;
-    if (const int error = dos::ReadWholeFile(programFile, bytes)) {
+    if (const int error = dos::ReadWholeFile(programFile, bytes, dos::OpenMode::ReadRegular)) {
         return {SaveEnd::Fault, error};
     }
     const auto at = RecordAt(bytes);
