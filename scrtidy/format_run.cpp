@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 
@@ -66,19 +65,6 @@ RunResult FindPaths(const std::string& name, const RunSettings& settings,
     return {};
 }
 
-// Only a regular file is formatted: a folder, a FIFO or a device is refused before it is
-// opened (a FIFO would wait for a writer).
-int OpenScript(const std::string& path, dos::File& input) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
-        return dos::ErrorForPath(errno, dos::Operation::Open, path);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return dos::kAccessDenied;
-    }
-    return input.Open(path, dos::OpenMode::Read);
-}
-
 int FormatLines(dos::File& input, dos::File& output, const RunSettings& settings,
                 Console& console) {
     LineReader reader(input);
@@ -118,8 +104,9 @@ int RemoveOldBackup(const std::string& backup) {
 // Formats the script into a fresh file that takes its place (with its mode and owner) only
 // when complete: on any failure the script is as it was.
 int FormatInPlace(const RunPaths& paths, const RunSettings& settings, Console& console) {
+    // Only a regular file is formatted: a folder, a FIFO or a device is refused at once.
     dos::File input;
-    if (const int error = OpenScript(paths.script, input)) {
+    if (const int error = input.Open(paths.script, dos::OpenMode::ReadRegular)) {
         return error;
     }
     dos::OutputFile output;
