@@ -8,6 +8,7 @@
 #include "dirfile/directory.h"
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
+#include "platform/dos/size_limit.h"
 #include "platform/kit/window.h"
 #include "quickdir/colours.h"
 #include "quickdir/notice.h"
@@ -59,7 +60,10 @@ std::string DateText(const std::string& text) {
 
 int WriteInPlace(dos::File& file, std::size_t n, const dirfile::DirectoryEntry& entry) {
     const dirfile::EntryBytes bytes = dirfile::EncodeEntry(entry);
-    int error = file.Seek(dirfile::EntryOffset(n));
+    // A write that the file-size limit would stop halfway is not begun.
+    int error = dos::WithinFileSizeLimit(dirfile::EntryOffset(n) + bytes.size())
+                    ? file.Seek(dirfile::EntryOffset(n))
+                    : dos::kDiskWriteError;
     if (error == dos::kOk) {
         error = file.Write(bytes.data(), bytes.size());
     }

@@ -1,25 +1,20 @@
 #include "platform/dos/in_place.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 
 #include <cerrno>
 #include <string>
 
 #include "platform/dos/error.h"
+#include "platform/dos/size_limit.h"
 
 namespace dos {
 namespace {
 
-bool FitsSizeLimit(std::uint64_t length) {
-    rlimit limit{};
-    return getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
-           length <= limit.rlim_cur;
-}
-
 bool DiskCanTake(const SaveTarget& target, std::uint64_t length, FileLayer& files) {
     std::uint64_t free = 0;
-    return FitsSizeLimit(length) && files.FreeSpace(target.folder, free) == 0 && free >= length;
+    return WithinFileSizeLimit(length) && files.FreeSpace(target.folder, free) == 0 &&
+           free >= length;
 }
 
 int ReadOldBytes(FileLayer& files, int fd, std::string& old) {

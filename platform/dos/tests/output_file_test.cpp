@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/error.h"
+#include "platform/dos/safe_save.h"
 #include "platform/dos/temp_name.h"
 #include "platform/dos/testing/faulty_files.h"
 #include "platform/dos/testing/temp_folder.h"
@@ -98,6 +99,70 @@ TEST(OutputFile, RefusesWhatMayNotBeWrittenWithItsCause) {
     files.FailOn(Call::Open, ENOSPC);
     EXPECT_EQ(OutputFile(files).Open(folder / "OUT.TXT"), kDiskWriteError);
     EXPECT_EQ(folder.Files(), Files{});
+}
+
+}  // namespace
+}  // namespace dos
+
+namespace dos {
+namespace {
+
+// Removes `victim` when the first file is opened after it was looked at: between the check
+// and the write.
+class VanishingFiles : public FileLayer {
+  public:
+    explicit VanishingFiles(std::string victim) : victim_(std::move(victim)) {}
+    int Open(const std::string& path, int flags, mode_t mode, int& fd) override {
+        if (!gone_) {
+            gone_ = true;
+            unlink(victim_.c_str());
+        }
+        return FileLayer::Open(path, flags, mode, fd);
+    }
+
+  private:
+    std::string victim_;
+    bool gone_ = false;
+};
+
+TEST(Saves, AFileThatVanishesBetweenCheckAndWrite) {
+    const struct {
+        const char* name;
+        bool linked;      // a second name: the in-place way
+        bool streamed;    // OutputFile rather than SaveFileSafely
+        int code;         // what the save gives
+        Files afterward;  // the files left
+    } cases[] = {
+        {"whole-file save", false, false, kOk, {"OUT.TXT"}},
+        {"streamed output", false, true, kOk, {"OUT.TXT"}},
+        {"whole-file save in place", true, false, kFileNotFound, {"OTHER.TXT"}},
+        {"streamed output in place", true, true, kFileNotFound, {"OTHER.TXT"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempFolder folder;
+        const std::string path = folder.Write("OUT.TXT", "old");
+        if (c.linked) {
+            ASSERT_EQ(link(path.c_str(), (folder / "OTHER.TXT").c_str()), 0);
+        }
+        VanishingFiles files(path);
+        int code = kOk;
+        if (c.streamed) {
+            OutputFile output(files);
+            ASSERT_EQ(output.Open(path), kOk);
+            WriteAll(output, "new");
+            code = output.Commit();
+        } else {
+            code = SaveFileSafely(path, "new", files);
+        }
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(folder.Files(), c.afterward);
+        if (c.code == kOk) {
+            EXPECT_EQ(folder.Read("OUT.TXT"), "new");
+        } else {
+            EXPECT_EQ(folder.Read("OTHER.TXT"), "old");
+        }
+    }
 }
 
 }  // namespace
