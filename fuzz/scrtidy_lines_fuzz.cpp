@@ -75,7 +75,7 @@ Lines ReadLines(const std::string& path, std::size_t bufferSize) {
 void CheckFirstLineEnd(const std::string& path, std::string_view bytes) {
     dos::File file;
     Check(file.Open(path, dos::OpenMode::Read) == 0, "the script opens");
-    scrtidy::LineReader reader(file);
+    scrtidy::LineReader reader(file, 1 << 16);
     scrtidy::LineEnd end = scrtidy::LineEnd::CarriageReturnLineFeed;
     Check(reader.FirstLineEnd(end) == 0, "a readable script reads without fault");
     const std::size_t first = bytes.find_first_of(std::string_view("\r\n", 2));
