@@ -74,12 +74,48 @@ Writer Quickdir() {
     return quickdir;
 }
 
+// Formats the sample script. An older backup stands under the backup name, beside the script
+// and beside the file that a link to it points to, so that a run that keeps the new backup
+// leaves no file more than it found.
+Writer Scrtidy() {
+    return {"scrtidy",
+            {"SCRIPT.KSC"},
+            "SCRIPT.KSC",
+            Sample("SAMPLE.KSC"),
+            {{"SCRIPT.BAK", kOlder}, {"real/SCRIPT.BAK", kOlder}}};
+}
+
+// Totals March 1992 of the sample log into a report file.
+Writer Logtot() {
+    return {
+        "logtot",
+        {},
+        "REPORT.TXT",
+        kOlder,
+        {{"LOGTOT.CFG", "KESTRL.FON\r\n2\r\nREPORT.TXT\r\n"}, {"KESTRL.FON", Sample("KESTRL.FON")}},
+        "03/92\n"};
+}
+
+// Prints the directory to a file with L, then leaves; a failure shows `failure`.
+Writer OdxListing(const std::string& failure = "ERROR WRITING TO LIST.TXT.") {
+    Writer odx{"odx", {"PHONES.DIR"}, "LIST.TXT", kOlder, {{"PHONES.DIR", Sample("KESTRL.DIR")}}};
+    odx.write = {{"DIALING DIRECTORY: PHONES.DIR", "l"}, {"PRINT TO:", "list.txt Enter"}};
+    odx.leave = {{failure, "Escape"}, {"", "Escape"}, {"EXIT TO DOS? (Y/N)", "y"}};
+    odx.finish = {{"", "Escape"}, {"EXIT TO DOS? (Y/N)", "y"}};
+    odx.failureStatus = false;
+    return odx;
+}
+
 const char* const kBookupFailed = "Error: Dialing directory could not be converted.";
 const char* const kBookupNotOpened = "Error: Output file could not be opened.";
 const char* const kAcswapFailed = "Original file ok, no new file created!";
 const char* const kFldcopyNotWritten = "can't write the OUTPUT file: OUT.CSV.";
 const char* const kFldcopyNotOpened = "can't open the OUTPUT file: OUT.CSV.";
 const char* const kOdxFailed = "ERROR SAVING DIALING DIRECTORY FILE.";
+const char* const kDiskFull = "Disk full";
+const char* const kPermissionDenied = "Permission denied";
+const char* const kListingFailed = "ERROR WRITING TO LIST.TXT.";
+const char* const kListingNotOpened = "UNABLE TO OPEN LIST.TXT";
 
 void Chmod(const std::string& path, mode_t mode) {
     ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
@@ -95,7 +131,10 @@ TEST(FaultTables, FullDisk) {
               {"bookup, one name", BookupOneName(), Outcome::Kept, kBookupFailed},
               {"acswap", Acswap(), Outcome::Kept, kAcswapFailed},
               {"fldcopy", Fldcopy(), Outcome::Kept, kFldcopyNotWritten},
-              {"odx", Odx(), Outcome::Kept, kOdxFailed}},
+              {"odx", Odx(), Outcome::Kept, kOdxFailed},
+              {"scrtidy", Scrtidy(), Outcome::Kept, kDiskFull},
+              {"logtot", Logtot(), Outcome::Kept, kDiskFull},
+              {"odx L", OdxListing(), Outcome::Kept, kListingFailed}},
              {.setUp = [](const TempFolder& folder, const Row&) { dos::testing::FillDisk(folder); },
               .smallDisk = true});
 }
@@ -108,7 +147,10 @@ TEST(FaultTables, FileSizeLimit) {
               {"acswap", Acswap(), Outcome::Kept, kAcswapFailed},
               {"fldcopy", Fldcopy(), Outcome::Kept, kFldcopyNotWritten},
               {"odx", Odx(), Outcome::Kept, kOdxFailed},
-              {"quickdir: the entry is not begun", Quickdir(), Outcome::Kept, "was not written"}},
+              {"quickdir: the entry is not begun", Quickdir(), Outcome::Kept, "was not written"},
+              {"scrtidy", Scrtidy(), Outcome::Kept, kDiskFull},
+              {"logtot", Logtot(), Outcome::Kept, kDiskFull},
+              {"odx L", OdxListing(), Outcome::Kept, kListingFailed}},
              {.sizeLimit = 300});
 }
 
@@ -118,7 +160,10 @@ TEST(FaultTables, ReadOnlyFolder) {
               {"bookup, one name: no backup can be made", BookupOneName(), Outcome::Kept,
                "Error: Input file could not be renamed to OLD.$IR."},
               {"acswap", Acswap(), Outcome::Replaced},
-              {"fldcopy", Fldcopy(), Outcome::Replaced}},
+              {"fldcopy", Fldcopy(), Outcome::Replaced},
+              {"scrtidy: no backup can be made", Scrtidy(), Outcome::Kept, kPermissionDenied},
+              {"logtot", Logtot(), Outcome::Replaced},
+              {"odx L", OdxListing(), Outcome::Replaced}},
              {.setUp = [](const TempFolder& folder, const Row&) { Chmod(folder.path(), 0555); },
               .ordinaryUser = true});
 }
@@ -126,7 +171,10 @@ TEST(FaultTables, ReadOnlyFolder) {
 TEST(FaultTables, ReadOnlyFile) {
     RunTable({{"bookup", Bookup(), Outcome::Kept, kBookupNotOpened},
               {"acswap", Acswap(), Outcome::Kept, kAcswapFailed},
-              {"fldcopy", Fldcopy(), Outcome::Kept, kFldcopyNotOpened}},
+              {"fldcopy", Fldcopy(), Outcome::Kept, kFldcopyNotOpened},
+              {"scrtidy", Scrtidy(), Outcome::Kept, kPermissionDenied},
+              {"logtot", Logtot(), Outcome::Kept, "Path/File access error"},
+              {"odx L", OdxListing(kListingNotOpened), Outcome::Kept, kListingNotOpened}},
              {.setUp = [](const TempFolder& folder,
                           const Row& row) { Chmod(folder / row.writer.target, 0444); },
               .ordinaryUser = true});
@@ -137,7 +185,10 @@ TEST(FaultTables, HardLink) {
     RunTable({{"bookup", Bookup(), Outcome::Replaced},
               {"acswap", Acswap(), Outcome::Replaced},
               {"fldcopy", Fldcopy(), Outcome::Replaced},
-              {"odx", Odx(), Outcome::Replaced}},
+              {"odx", Odx(), Outcome::Replaced},
+              {"scrtidy", Scrtidy(), Outcome::Replaced},
+              {"logtot", Logtot(), Outcome::Replaced},
+              {"odx L", OdxListing(), Outcome::Replaced}},
              {.setUp =
                   [](const TempFolder& folder, const Row& row) {
                       ASSERT_EQ(link((folder / row.writer.target).c_str(),
@@ -155,7 +206,10 @@ TEST(FaultTables, HardLinkOnAFullDisk) {
     RunTable({{"bookup", Bookup(), Outcome::Kept, kBookupFailed},
               {"acswap", Acswap(), Outcome::Kept, kAcswapFailed},
               {"fldcopy", Fldcopy(), Outcome::Kept, kFldcopyNotWritten},
-              {"odx", Odx(), Outcome::Kept, kOdxFailed}},
+              {"odx", Odx(), Outcome::Kept, kOdxFailed},
+              {"scrtidy", Scrtidy(), Outcome::Kept, kDiskFull},
+              {"logtot", Logtot(), Outcome::Kept, kDiskFull},
+              {"odx L", OdxListing(), Outcome::Kept, kListingFailed}},
              {.setUp =
                   [](const TempFolder& folder, const Row& row) {
                       ASSERT_EQ(link((folder / row.writer.target).c_str(),
@@ -182,7 +236,10 @@ TEST(FaultTables, SymbolicLink) {
     RunTable({{"bookup", Bookup(), Outcome::Replaced},
               {"acswap", Acswap(), Outcome::Replaced},
               {"fldcopy", Fldcopy(), Outcome::Replaced},
-              {"odx", Odx(), Outcome::Replaced}},
+              {"odx", Odx(), Outcome::Replaced},
+              {"scrtidy: the backup beside the file linked to", Scrtidy(), Outcome::Replaced},
+              {"logtot", Logtot(), Outcome::Replaced},
+              {"odx L", OdxListing(), Outcome::Replaced}},
              {.setUp = linked, .check = [](const TempFolder& folder, const Row& row) {
                   EXPECT_TRUE(IsLink(folder / row.writer.target));
               }});
