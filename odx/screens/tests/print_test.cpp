@@ -231,7 +231,8 @@ TEST_F(PrintTest, AFileThatCannotBeWrittenWhollyIsReportedAndLeavesNothingHalfDo
     EXPECT_EQ(FilesIn(folder_.path()), (std::set<std::string>{"KESTRL.DIR", "LIST.TXT"}));
 }
 
-TEST_F(PrintTest, APrinterCommandThatFailsIsReportedWithItsOwnFirstLine) {
+TEST_F(PrintTest, APrinterThatFailsIsReportedWithTheCommandsOwnFirstLine) {
+    environment_.Set("KESTREL_LPT1", "/dev/full");
     environment_.Set("KESTREL_LPT2", "|false");
     environment_.Set(
         "KESTREL_LPT3",
@@ -240,7 +241,8 @@ TEST_F(PrintTest, APrinterCommandThatFailsIsReportedWithItsOwnFirstLine) {
     const struct {
         const char* name;
         const char* message;
-    } cases[] = {{"LPT2", "ERROR WRITING TO LPT2."},
+    } cases[] = {{"LPT1", "ERROR WRITING TO LPT1."},
+                 {"LPT2", "ERROR WRITING TO LPT2."},
                  {"LPT3", "lp: The printer or class does not exist."}};
     for (const auto& c : cases) {
         PrintTo(c.name);
