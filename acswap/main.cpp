@@ -4,11 +4,13 @@
 #include "acswap/messages.h"
 #include "platform/cli/standard_options.h"
 #include "platform/console/terminal_output.h"
+#include "platform/dos/signals.h"
 
 int main(int argc, char** argv) {
     if (const auto status = cli::AnswerHelpOrVersion(argc, argv, "acswap", acswap::syntax_text)) {
         return *status;
     }
     console::ShowCp437OnTerminals();
+    dos::SetUpSignals();
     return acswap::run({argv + 1, argv + argc}, stdout);
 }

@@ -1,11 +1,13 @@
 #include "fldcopy/run.h"
 #include "platform/cli/standard_options.h"
 #include "platform/console/stream_console.h"
+#include "platform/dos/signals.h"
 
 int main(int argc, char** argv) {
     if (const auto status = cli::AnswerHelpOrVersion(argc, argv, "fldcopy", fldcopy::UsageText())) {
         return *status;
     }
+    dos::SetUpSignals();
     console::StreamConsole console;
     return fldcopy::Run({argv, argv + argc},
                         {console, console::SystemClock(), dos::SystemEnvironment()});

@@ -6,6 +6,7 @@
 
 #include "odx/screens/startup.h"
 #include "platform/cli/standard_options.h"
+#include "platform/dos/signals.h"
 #include "platform/pc/terminal.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
             argc, argv, "odx", cli::Synopsis("odx", "[/M] [/Q] [--] [DIRECTORY]"))) {
         return *status;
     }
+    dos::SetUpSignals();
     std::string error;
     const auto terminal = pc::Terminal::Open({}, &error);
     if (!terminal) {

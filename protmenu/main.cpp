@@ -7,6 +7,7 @@
 #include "platform/cli/standard_options.h"
 #include "platform/console/terminal_output.h"
 #include "platform/dos/environment.h"
+#include "platform/dos/signals.h"
 #include "platform/pc/terminal.h"
 #include "protmenu/protocol_menu.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     console::ShowCp437OnTerminals();
+    dos::SetUpSignals();
     pc::TerminalOptions options;
     options.default_colours = true;
     std::string error;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/cli/standard_options.h"
+#include "platform/dos/signals.h"
 #include "platform/pc/terminal.h"
 #include "quickdir/quickdir.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
                                                      cli::Synopsis("quickdir", "[DIRECTORY]"))) {
         return *status;
     }
+    dos::SetUpSignals();
     std::string error;
     auto terminal = pc::Terminal::Open({}, &error);
     if (!terminal) {

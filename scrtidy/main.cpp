@@ -1,6 +1,7 @@
 #include "platform/cli/standard_options.h"
 #include "platform/console/stream_console.h"
 #include "platform/dos/folders.h"
+#include "platform/dos/signals.h"
 #include "scrtidy/console_output.h"
 #include "scrtidy/program.h"
 #include "scrtidy/terminal_install_screen.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     if (const auto status = cli::AnswerHelpOrVersion(argc, argv, "scrtidy", scrtidy::UsageText())) {
         return *status;
     }
+    dos::SetUpSignals();
     console::StreamConsole stream;
     scrtidy::ConsoleOutput console(stream);
     scrtidy::TerminalInstallScreen install(dos::SystemEnvironment());

@@ -2,6 +2,7 @@
 
 #include "platform/cli/standard_options.h"
 #include "platform/console/terminal_output.h"
+#include "platform/dos/signals.h"
 #include "ziptools/zipdate.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
         return *status;
     }
     console::ShowCp437OnTerminals();
+    dos::SetUpSignals();
     return ziptools::RunZipdate({argv + 1, argv + argc}, std::cout, std::cerr);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/cli/standard_options.h"
 #include "platform/console/terminal_output.h"
+#include "platform/dos/signals.h"
 #include "ziptools/zipnote.h"
 
 int main(int argc, char** argv) {
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
         return *status;
     }
     console::ShowCp437OnTerminals();
+    dos::SetUpSignals();
     return ziptools::RunZipnote({argv + 1, argv + argc}, std::cin, std::cout, std::cerr);
 }
