@@ -22,6 +22,7 @@ bool ReadText(std::string_view cell, DirectoryEntry& entry, std::string& reason)
     if (!CellToText(cell, std::remove_reference_t<decltype(field)>::kCapacity, bytes, reason)) {
         return false;
     }
+    field = {};  // NULs after the text, whatever the blank entry held there
     field.Set(bytes);
     return true;
 }

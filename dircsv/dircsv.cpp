@@ -1,5 +1,7 @@
 #include "dircsv/dircsv.h"
 
+#include <algorithm>
+
 #include "dircsv/codes_csv.h"
 #include "dircsv/command_line.h"
 #include "dircsv/entries_csv.h"
@@ -54,8 +56,10 @@ int Export(const CommandLine& line, const Streams& streams) {
                                          : Failed(streams, "standard output: write failed");
 }
 
-// The file's errors, each on its own line; true when there were none.
-bool Report(const Streams& streams, const std::string& name, const std::vector<CellError>& errors) {
+// The file's errors, each on its own line, by line; true when there were none.
+bool Report(const Streams& streams, const std::string& name, std::vector<CellError> errors) {
+    std::stable_sort(errors.begin(), errors.end(),
+                     [](const CellError& a, const CellError& b) { return a.line < b.line; });
     const std::string shown = name == kStandardInput ? "(standard input)" : name;
     for (const CellError& error : errors) {
         std::fprintf(streams.err, "%s\n", FormatError(shown, error).c_str());
