@@ -73,9 +73,15 @@ void ProgramInfo(std::FILE* out) {
 }
 
 void ProgramSyntax(std::FILE* out) {
+    std::fputs(SyntaxText().c_str(), out);
+}
+
+std::string SyntaxText() {
+    std::string text;
     for (const char* piece : kSyntax) {
-        std::fputs(piece, out);
+        text += piece;
     }
+    return text;
 }
 
 int RunBookup(const std::vector<std::string>& arguments, std::FILE* out) {

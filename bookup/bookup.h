@@ -11,6 +11,8 @@ namespace bookup {
 
 void ProgramInfo(std::FILE* out);
 void ProgramSyntax(std::FILE* out);
+// The usage text that ProgramSyntax prints.
+std::string SyntaxText();
 
 // `arguments` are the command-line arguments after the program name. Returns the exit status.
 int RunBookup(const std::vector<std::string>& arguments, std::FILE* out);

@@ -1,6 +1,6 @@
 # A Debian package of what `cmake --install` puts in place: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME kestrel-tools)
-set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Kestrel tools")
 set(CPACK_PACKAGE_CONTACT "Kestrel tools maintainers <kestrel-tools@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY

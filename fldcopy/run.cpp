@@ -16,17 +16,7 @@ constexpr const char* kInputReadFailure = "\n\a%s can't read the INPUT file: %s.
 constexpr const char* kOutputWriteFailure = "\n\a%s can't write the OUTPUT file: %s.\n";
 
 void ShowUsage(console::Console& console) {
-    console.Write(
-        "\n"
-        "FLDCOPY v1.1:  A File Copy Program, Kestrel tools build of " KESTREL_BUILD_DATE
-        "\n"
-        "\n"
-        "This program copies one file to another, inserting\n"
-        "comma-delimited controls between selected fields.\n"
-        "File names must be entered on the command line:\n"
-        "\n"
-        "FLDCOPY drv:pathin-file-name drv:pathout-file-name \n"
-        "\n");
+    console.Write(UsageText());
     console.Flush();
 }
 
@@ -61,6 +51,19 @@ bool IsTheInput(const std::string& outputName, const dos::File& input,
 }
 
 }  // namespace
+
+std::string UsageText() {
+    return "\n"
+           "FLDCOPY v1.1:  A File Copy Program, Kestrel tools build of " KESTREL_BUILD_DATE
+           "\n"
+           "\n"
+           "This program copies one file to another, inserting\n"
+           "comma-delimited controls between selected fields.\n"
+           "File names must be entered on the command line:\n"
+           "\n"
+           "FLDCOPY drv:pathin-file-name drv:pathout-file-name \n"
+           "\n";
+}
 
 int Run(const std::vector<std::string>& arguments, Services services) {
     console::Console& console = services.console;

@@ -16,6 +16,9 @@ struct Services {
     const dos::Environment& environment;
 };
 
+// The usage text, with the build date in its second line.
+std::string UsageText();
+
 // `arguments` as the program got them, its own path first. Returns the exit status: 0 after a
 // complete copy, 1 for the usage text and for every failure.
 int Run(const std::vector<std::string>& arguments, Services services);

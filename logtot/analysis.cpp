@@ -9,18 +9,29 @@
 namespace logtot {
 namespace {
 
+constexpr const char* kTitleLines[] = {
+    "LOGTOT - Kestrel Log Analyzer  v1.0  (FREEWARE)",   "", "Syntax: LOGTOT [/OPTIONS]", "",
+    "               /SETUP - Run Configuration Program",
+};
+
 void ShowTitle(console::Console& console) {
     console.ClearScreen();
-    console::WriteLine(console, "LOGTOT - Kestrel Log Analyzer  v1.0  (FREEWARE)");
-    console::WriteLine(console);
-    console::WriteLine(console, "Syntax: LOGTOT [/OPTIONS]");
-    console::WriteLine(console);
-    console::WriteLine(console, "               /SETUP - Run Configuration Program");
+    for (const char* line : kTitleLines) {
+        console::WriteLine(console, line);
+    }
     console::WriteLine(console);
     console::WriteLine(console);
 }
 
 }  // namespace
+
+std::string UsageText() {
+    std::string text;
+    for (const char* line : kTitleLines) {
+        text.append(line).append("\n");
+    }
+    return text;
+}
 
 Status RunAnalysis(Services services) {
     console::Console& console = services.console;

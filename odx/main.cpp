@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "odx/screens/startup.h"
+#include "platform/cli/standard_options.h"
 #include "platform/pc/terminal.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = cli::AnswerHelpOrVersion(
+            argc, argv, "odx", cli::Synopsis("odx", "[/M] [/Q] [--] [DIRECTORY]"))) {
+        return *status;
+    }
     std::string error;
     const auto terminal = pc::Terminal::Open({}, &error);
     if (!terminal) {

@@ -4,11 +4,16 @@
 #include <iostream>
 #include <string>
 
+#include "platform/cli/standard_options.h"
 #include "platform/dos/environment.h"
 #include "platform/pc/terminal.h"
 #include "protmenu/protocol_menu.h"
 
-int main() {
+int main(int argc, char** argv) {
+    if (const auto status =
+            cli::AnswerHelpOrVersion(argc, argv, "protmenu", cli::Synopsis("protmenu", ""))) {
+        return *status;
+    }
     pc::TerminalOptions options;
     options.default_colours = true;
     std::string error;

@@ -1,10 +1,15 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/cli/standard_options.h"
 #include "platform/pc/terminal.h"
 #include "quickdir/quickdir.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = cli::AnswerHelpOrVersion(argc, argv, "quickdir",
+                                                     cli::Synopsis("quickdir", "[DIRECTORY]"))) {
+        return *status;
+    }
     std::string error;
     auto terminal = pc::Terminal::Open({}, &error);
     if (!terminal) {

@@ -1,5 +1,6 @@
 #include "scrtidy/command_line.h"
 
+#include "platform/cli/arguments.h"
 #include "platform/dos/attributes.h"
 #include "platform/dos/error.h"
 #include "platform/dos/names.h"
@@ -11,6 +12,16 @@ namespace {
 bool Exists(const std::string& name, const dos::Environment& environment) {
     constexpr std::uint8_t kEverything = dos::kHidden | dos::kSystem | dos::kDirectory;
     return !name.empty() && dos::FindFiles(name, kEverything, environment).error == dos::kOk;
+}
+
+// A name, in the case given; a leading "*" asks for the fast option and is removed.
+Command NameCommand(std::string name) {
+    Command command{Action::Format, std::move(name), false};
+    if (!command.name.empty() && command.name.front() == '*') {
+        command.fast = true;
+        command.name.erase(0, 1);
+    }
+    return command;
 }
 
 }  // namespace
@@ -31,21 +42,25 @@ Command ParseCommandTail(std::string_view tail) {
     if (upper.starts_with("/I")) {
         return {Action::Install, {}, false};
     }
-    Command command{Action::Format, upper, false};
-    if (command.name.front() == '*') {
-        command.fast = true;
-        command.name.erase(0, 1);
+    return NameCommand(upper);
+}
+
+Command ParseArguments(int argc, const char* const* argv) {
+    const bool ended = argc > 1 && std::string_view(argv[1]) == "--";
+    if (ended) {
+        --argc;
+        ++argv;
     }
-    return command;
+    const bool path = argc > 1 && argv[1][0] == '/' && !cli::IsSlashOption(argv[1]);
+    const std::string tail = CommandTail(argc, argv);
+    if ((ended || path) && !TrimBlanks(tail).empty()) {
+        return NameCommand(dos::UpperCase(TrimBlanks(tail)));
+    }
+    return ParseCommandTail(tail);
 }
 
 Command ParseRunName(std::string_view typed) {
-    Command command{Action::Format, std::string(typed), false};
-    if (!command.name.empty() && command.name.front() == '*') {
-        command.fast = true;
-        command.name.erase(0, 1);
-    }
-    return command;
+    return NameCommand(std::string(typed));
 }
 
 std::string CommandTail(int argc, const char* const* argv) {

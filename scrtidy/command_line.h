@@ -22,6 +22,11 @@ struct Command {
 // inside included; a leading "*" asks for the fast option and is removed.
 Command ParseCommandTail(std::string_view tail);
 
+// The Linux command line over the tail: after a first "--", or when the first argument is an
+// absolute path (not a "/" option word, see cli::IsSlashOption), the whole tail is the name.
+// Otherwise as ParseCommandTail of the joined arguments.
+Command ParseArguments(int argc, const char* const* argv);
+
 // Joins the program's arguments into the tail DOS would have handed it.
 std::string CommandTail(int argc, const char* const* argv);
 

@@ -1,3 +1,4 @@
+#include "platform/cli/standard_options.h"
 #include "platform/console/stream_console.h"
 #include "platform/dos/folders.h"
 #include "scrtidy/console_output.h"
@@ -5,10 +6,13 @@
 #include "scrtidy/terminal_install_screen.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = cli::AnswerHelpOrVersion(argc, argv, "scrtidy", scrtidy::UsageText())) {
+        return *status;
+    }
     console::StreamConsole stream;
     scrtidy::ConsoleOutput console(stream);
     scrtidy::TerminalInstallScreen install(dos::SystemEnvironment());
     scrtidy::ProgramContext context{console, dos::SystemEnvironment(), install,
                                     scrtidy::EmbeddedRecord(), dos::ProgramPath()};
-    return scrtidy::RunScrtidy(scrtidy::CommandTail(argc, argv), context);
+    return scrtidy::RunScrtidy(scrtidy::ParseArguments(argc, argv), context);
 }

@@ -23,8 +23,8 @@ void UserError(Console& console, const std::string& message) {
 int ShowUsage(Console& console) {
     console.Write("- usage");
     console.EndLine();
-    console.Line("SCRTIDY /I - install default parameters");
-    console.Line("SCRTIDY [*][drive:][\\path\\]filename[.ext]");
+    console.Line(kUsageInstall);
+    console.Line(kUsageFormat);
     return kExitDone;
 }
 
@@ -88,6 +88,12 @@ int Install(ProgramContext& context) {
 
 }  // namespace
 
+std::string UsageText() {
+    std::string text(kTitle);
+    text.append("- usage\n").append(kUsageInstall).append("\n");
+    return text.append(kUsageFormat).append("\n");
+}
+
 int EndWithFault(Console& console, int dosError) {
     const dos::Fault fault = dos::FaultFromDosError(dosError);
     console.Fault(dos::FaultMessage(fault));
@@ -95,10 +101,13 @@ int EndWithFault(Console& console, int dosError) {
 }
 
 int RunScrtidy(std::string_view tail, ProgramContext& context) {
+    return RunScrtidy(ParseCommandTail(tail), context);
+}
+
+int RunScrtidy(const Command& command, ProgramContext& context) {
     // The colours the terminal shows at start are the colours used throughout: its screen
     // cannot be read back to adopt those of the command prompt.
     context.console.Write(kTitle);
-    const Command command = ParseCommandTail(tail);
     int status = kExitDone;
     switch (command.action) {
         case Action::Usage:

@@ -17,6 +17,9 @@
 
 namespace scrtidy {
 
+// What a usage run shows: the title, "- usage" and the two usage lines, each with a line end.
+std::string UsageText();
+
 constexpr int kExitDone = 0;
 constexpr int kExitUserError = 1;
 
@@ -50,6 +53,8 @@ struct ProgramContext {
     std::string programPath;  // as the system reports it; may be empty
 };
 
+int RunScrtidy(const Command& command, ProgramContext& context);
+// The same from a DOS command tail.
 int RunScrtidy(std::string_view tail, ProgramContext& context);
 
 // Ends the program on a failed file operation: shows the fault message and gives its status.

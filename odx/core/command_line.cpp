@@ -1,13 +1,10 @@
 #include "odx/core/command_line.h"
 
+#include "platform/cli/arguments.h"
 #include "platform/dos/names.h"
 
 namespace odx {
 namespace {
-
-bool IsOption(const std::string& argument) {
-    return !argument.empty() && (argument[0] == '/' || argument[0] == '-');
-}
 
 void ApplyOption(const std::string& option, CommandLine& line) {
     const char letter = option.size() > 1 ? dos::UpperChar(option[1]) : '\0';
@@ -25,13 +22,14 @@ void ApplyOption(const std::string& option, CommandLine& line) {
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLine line;
     bool named = false;
-    for (auto argument = arguments.rbegin(); argument != arguments.rend(); ++argument) {
-        if (IsOption(*argument)) {
-            ApplyOption(*argument, line);
+    const std::vector<cli::Argument> classified = cli::ClassifyArguments(arguments);
+    for (auto argument = classified.rbegin(); argument != classified.rend(); ++argument) {
+        if (argument->option) {
+            ApplyOption(argument->text, line);
         } else if (named) {
             line.illegalArgument = true;
         } else {
-            line.fileName = dos::UpperCase(*argument);
+            line.fileName = dos::UpperCase(argument->text);
             named = true;
         }
     }

@@ -120,6 +120,18 @@ TEST_F(QuickdirInTmux, ChooseTheFileEditAnEntryAndSaveItInPlace) {
     EXPECT_EQ(folder_.Read("SUB/PHONES.DIR"), bytes);
 }
 
+TEST_F(QuickdirInTmux, OpensAnAbsolutePathWithBlanks) {
+    folder_.Write("my dirs/Phones.DIR", original_);
+    Start("'" + folder_.path() + "/my dirs/Phones.DIR'");
+    Keys("Space");
+    ASSERT_TRUE(WaitFor("Please select the Entry to edit")) << Screen();
+    EXPECT_NE(Screen().find("#  2   Copper Kettle"), std::string::npos) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("Are You Sure (Y/N)?")) << Screen();
+    Keys("y");
+    EXPECT_EQ(session_->ExitStatus(), "0");
+}
+
 TEST_F(QuickdirInTmux, AltXDuringTheTitleBoxEndsWithStatusOne) {
     folder_.Write("KESTRL.DIR", original_);
     Start("KESTRL.DIR");

@@ -43,6 +43,38 @@ TEST(CommandTail, JoinsArgumentsWithBlanks) {
     EXPECT_EQ(CommandTail(1, argv), "");
 }
 
+TEST(CommandTail, AbsolutePathsAndNamesAfterTheDoubleHyphenAreNames) {
+    const struct {
+        std::vector<const char*> arguments;
+        Action action;
+        std::string_view name;
+        bool fast;
+    } cases[] = {
+        {{"/I"}, Action::Install, "", false},
+        {{"/install", "x"}, Action::Install, "", false},
+        {{"/Images/dial.ksc"}, Action::Format, "/IMAGES/DIAL.KSC", false},
+        {{"/Imy scripts/dial.ksc"}, Action::Format, "/IMY SCRIPTS/DIAL.KSC", false},
+        {{"/home/me/my", "dial.ksc"}, Action::Format, "/HOME/ME/MY DIAL.KSC", false},
+        {{"*/home/me/dial.ksc"}, Action::Format, "/HOME/ME/DIAL.KSC", true},
+        {{"-x.ksc"}, Action::Format, "-X.KSC", false},
+        {{"--", "-x.ksc"}, Action::Format, "-X.KSC", false},
+        {{"--", "/I"}, Action::Format, "/I", false},
+        {{"--", "*dial"}, Action::Format, "DIAL", true},
+        {{"--"}, Action::Usage, "", false},
+        {{}, Action::Usage, "", false},
+        {{"/x"}, Action::Format, "/X", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"scrtidy"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const Command command = ParseArguments(static_cast<int>(argv.size()), argv.data());
+        const std::string shown = ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(command.action, c.action) << shown;
+        EXPECT_EQ(command.name, c.name) << shown;
+        EXPECT_EQ(command.fast, c.fast) << shown;
+    }
+}
+
 TEST(CommandTail, RunPromptTakesTheNameAsTyped) {
     const Command plain = ParseRunName("Dial.ksc");
     EXPECT_EQ(plain.name, "Dial.ksc");

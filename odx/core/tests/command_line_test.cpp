@@ -22,12 +22,18 @@ TEST(CommandLine, ArgumentsAreExaminedFromTheLast) {
         {{"-M", "-q"}, "KESTRL.DIR", true, true, false},
         {{"/Quiet"}, "KESTRL.DIR", false, true, false},  // only the second character counts
         {{"/X"}, "KESTRL.DIR", false, false, true},
-        {{"/"}, "KESTRL.DIR", false, false, true},
+        {{"/"}, "/", false, false, false},  // the root folder, not an option
         {{"-"}, "KESTRL.DIR", false, false, true},
         {{"a", "b"}, "B", false, false, true},  // the last name is the file
         {{"a", "/m", "b", "/q"}, "B", true, true, true},
         {{"../dirs/Work.dir"}, "../DIRS/WORK.DIR", false, false, false},
         {{"/x", "phones", "-m"}, "PHONES", true, false, true},
+        {{"/home/me/Phones.dir"}, "/HOME/ME/PHONES.DIR", false, false, false},
+        {{"/MONO", "/home/me/my phones.dir"}, "/HOME/ME/MY PHONES.DIR", true, false, false},
+        {{"/tmp"}, "/TMP", false, false, false},  // exists: a path
+        {{"/M", "--", "-x"}, "-X", true, false, false},
+        {{"--", "/Q"}, "/Q", false, false, false},
+        {{"--", "a", "--"}, "--", false, false, true},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.arguments);

@@ -182,6 +182,34 @@ TEST_F(OdxInTmux, AnIllegalArgumentIsReportedAndTheFileStillLoaded) {
     EXPECT_EQ(ExitStatus(), "0");
 }
 
+// HOME is a folder of the test's own, so that the shell expands "~" into it.
+class OdxAtHomeInTmux : public OdxInTmux {
+  protected:
+    std::vector<std::string> Environment() const override { return {"HOME=" + home_.path()}; }
+    dos::testing::TempFolder home_;
+};
+
+TEST_F(OdxAtHomeInTmux, OpensAnAbsolutePathGivenThroughTheHomeFolder) {
+    home_.Write("my dirs/Phones.DIR", Sample());
+    Start("/m ~/'my dirs/Phones.DIR'");
+    ASSERT_TRUE(WaitFor("PHONES.DIR")) << Screen();
+    ASSERT_TRUE(WaitFor("1 NIGHTHAWK BBS")) << Screen();
+    EXPECT_EQ(Screen().find("ILLEGAL"), std::string::npos) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+TEST_F(OdxInTmux, ANameBeginningWithAHyphenFollowsTheDoubleHyphen) {
+    folder_.Write("-x.dir", Sample());
+    Start("/q -- -x");
+    ASSERT_TRUE(WaitFor("1 NIGHTHAWK BBS")) << Screen();
+    EXPECT_EQ(Screen().find("ILLEGAL"), std::string::npos) << Screen();
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
 TEST_F(OdxInTmux, CtrlCDoesNotEndItAndAResizeRedrawsTheScreen) {
     folder_.Write("KESTRL.DIR", Sample());
     Start("KESTRL.DIR");
