@@ -67,4 +67,5 @@ put('fuzz_dircsv_csv', 'entries', header +
     b',"two\r\nlines",,115200,space,7,1,full,com1,,ext 3,vt 100,modem,,,,,,32767\r\n')
 put('fuzz_dircsv_csv', 'spreadsheet', b'\xef\xbb\xbfname,Number,terminal\n"A",555,ADD 31\nB,"556",VT 52\n\n')
 put('fuzz_dircsv_csv', 'codes', b'LETTER,CODE\r\nA,ATDT\r\nB,"ATDT9,"\r\nj,ATZ\r\n,\'-x\r\n')
+put('fuzz_dircsv_csv', 'directory', read('KESTRL.DIR')[:250 + 114 * 8])
 put('fuzz_dircsv_csv', 'faults', b'ENTRY,NAME,COLOUR\r\n0,x\r\n201,y\r\n1,"open\r\n1,a,b,c\r\n"shut"x,\r\n')
