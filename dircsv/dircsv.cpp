@@ -1,12 +1,14 @@
 #include "dircsv/dircsv.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "dircsv/codes_csv.h"
 #include "dircsv/command_line.h"
 #include "dircsv/entries_csv.h"
 #include "dircsv/files.h"
 #include "platform/dos/file_identity.h"
+#include "platform/dos/runtime_error.h"
 
 namespace dircsv {
 namespace {
@@ -52,8 +54,11 @@ int Export(const CommandLine& line, const Streams& streams) {
     if (line.names.size() == 2) {
         return WriteOutput(line.names[1], csv, problem) ? kExitDone : Failed(streams, problem);
     }
-    return WriteStream(streams.out, csv) ? kExitDone
-                                         : Failed(streams, "standard output: write failed");
+    if (!WriteStream(streams.out, csv)) {
+        const dos::Fault fault = dos::FaultFromErrno(errno, dos::Operation::Write);
+        return Failed(streams, "standard output: " + std::string(dos::FaultMessage(fault)));
+    }
+    return kExitDone;
 }
 
 // The file's errors, each on its own line, by line; true when there were none.

@@ -103,6 +103,9 @@ TEST(DircsvProgram, ASaveThatTheDiskCannotTakeLeavesTheOldFile) {
     EXPECT_EQ(exported.out, "dircsv: out.csv: Disk full\n");
     EXPECT_EQ(folder.Read("out.csv"), "old csv");
     EXPECT_EQ(folder.Files(), (std::vector<std::string>{"BOOK.DIR", "in.csv", "out.csv"}));
+    const testing::Ran full = Shell(folder, "dircsv export BOOK --all >/dev/full");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_EQ(full.out, "dircsv: standard output: Disk full\n");
 }
 
 }  // namespace
