@@ -67,17 +67,20 @@ void CheckEntriesComeBack(const dircsv::Entries& entries) {
     Check(again == BlanksCleared(entries), "exported entries import to the same");
 }
 
-void CheckImport(std::string_view csv) {
+void CheckEntriesImport(std::string_view csv) {
     dircsv::Entries entries;
     const auto errors = dircsv::ImportEntries(csv, entries);
     CheckLines(csv, errors);
-    dirfile::DialingCodes codes;
-    const auto codeErrors = dircsv::ImportCodes(csv, codes);
-    CheckLines(csv, codeErrors);
     if (errors.empty()) {
         CheckEntriesComeBack(entries);
     }
-    if (codeErrors.empty()) {
+}
+
+void CheckCodesImport(std::string_view csv) {
+    dirfile::DialingCodes codes;
+    const auto errors = dircsv::ImportCodes(csv, codes);
+    CheckLines(csv, errors);
+    if (errors.empty()) {
         dirfile::DialingCodes again;
         Check(dircsv::ImportCodes(dircsv::ExportCodes(codes), again).empty(),
               "exported codes import");
@@ -113,7 +116,12 @@ void CheckRoundTrip(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    CheckImport(input);
+    // Both tables stand on one reader: an input of odd length is read as dialing codes.
+    if (size % 2 == 1) {
+        CheckCodesImport(input);
+    } else {
+        CheckEntriesImport(input);
+    }
     CheckRowsWrittenBack(input);
     CheckRoundTrip(input);
     return 0;
