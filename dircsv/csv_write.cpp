@@ -21,6 +21,10 @@ void AppendCell(std::string& out, const std::string& cell) {
 }  // namespace
 
 void AppendRow(std::string& out, const std::vector<std::string>& cells) {
+    if (cells.size() == 1 && cells[0].empty()) {
+        out += "\"\"\r\n";  // a row of one empty cell, not an empty line
+        return;
+    }
     for (std::size_t n = 0; n < cells.size(); ++n) {
         if (n > 0) {
             out += ',';

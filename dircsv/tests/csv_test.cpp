@@ -18,6 +18,8 @@ TEST(CsvWrite, QuotesOnlyTheCellsThatNeedItAndEndsRowsInCrLf) {
         {{"say \"hi\""}, "\"say \"\"hi\"\"\"\r\n"},
         {{"cr\r", "lf\n"}, "\"cr\r\",\"lf\n\"\r\n"},
         {{"'=1", "\xE2\x98\xBA"}, "'=1,\xE2\x98\xBA\r\n"},
+        {{""}, "\"\"\r\n"},
+        {{"", ""}, ",\r\n"},
     };
     for (const auto& c : cases) {
         std::string out;
