@@ -108,5 +108,26 @@ TEST(DircsvProgram, ASaveThatTheDiskCannotTakeLeavesTheOldFile) {
     EXPECT_EQ(full.out, "dircsv: standard output: Disk full\n");
 }
 
+// Python's csv module as a second reader and writer: it reads every cell that export writes, and
+// what it writes as a spreadsheet saves (every cell quoted, LF line ends, a byte-order mark)
+// imports to the same entries.
+TEST(DircsvProgram, PythonsCsvModuleReadsTheExportAndWritesWhatImports) {
+    dos::testing::TempFolder folder;
+    folder.Write("BOOK.DIR", dirfile::EncodeDirectory(testing::RandomDirectory(11)));
+    folder.Write("check.py", R"(import csv, sys
+with open('book.csv', newline='', encoding='utf-8') as f:
+    rows = list(csv.reader(f, strict=True))
+assert len(rows) == 201 and all(len(r) == 19 for r in rows), 'shape'
+assert [r[0] for r in rows[1:]] == [str(n) for n in range(1, 201)], 'entries'
+with open('again.csv', 'w', newline='', encoding='utf-8-sig') as f:
+    csv.writer(f, quoting=csv.QUOTE_ALL, lineterminator='\n').writerows(rows)
+)");
+    ASSERT_EQ(Shell(folder, "dircsv export BOOK book.csv --all && python3 check.py").status, 0);
+    ASSERT_EQ(folder.Read("again.csv").substr(0, 11), "\xEF\xBB\xBF\"ENTRY\",");
+    const testing::Ran ran =
+        Shell(folder, "dircsv import again.csv AGAIN.DIR && cmp -i 250 BOOK.DIR AGAIN.DIR");
+    EXPECT_EQ(ran.status, 0) << ran.out;
+}
+
 }  // namespace
 }  // namespace dircsv
