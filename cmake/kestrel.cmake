@@ -1,3 +1,7 @@
+# Folders that installing makes get the usual rights, whatever the umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # kestrel_library(NAME SOURCES... [DEPENDS targets...])
 function(kestrel_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
@@ -30,4 +34,51 @@ function(kestrel_tests name)
     KESTREL_BIN_DIR="${PROJECT_BINARY_DIR}/bin")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "KESTREL_BIN_DIR=${PROJECT_BINARY_DIR}/bin")
+endfunction()
+
+# kestrel_completion(PROGRAM [OPTIONS words...] [EXTENSION ext] [NOFILES]): the program's bash
+# completion (--help and --version first, its option words, folders and the files with the
+# extension in any letter case, all files without one, none with NOFILES), installed where
+# bash-completion looks for it.
+function(kestrel_completion program)
+  cmake_parse_arguments(ARG "NOFILES" "EXTENSION" "OPTIONS" ${ARGN})
+  set(PROGRAM ${program})
+  set(FILES 1)
+  list(JOIN ARG_OPTIONS " " OPTIONS)
+  set(PATTERN "")
+  set(WHAT "--help, --version")
+  if(ARG_OPTIONS)
+    string(APPEND WHAT ", the option words ${OPTIONS}")
+  endif()
+  if(ARG_EXTENSION)
+    set(PATTERN "*.")
+    string(LENGTH "${ARG_EXTENSION}" length)
+    math(EXPR last "${length} - 1")
+    foreach(index RANGE ${last})
+      string(SUBSTRING "${ARG_EXTENSION}" ${index} 1 letter)
+      string(TOLOWER "${letter}" lower)
+      string(TOUPPER "${letter}" upper)
+      string(APPEND PATTERN "[${lower}${upper}]")
+    endforeach()
+    string(APPEND WHAT ", folders and .${ARG_EXTENSION} files in any letter case")
+  elseif(ARG_NOFILES)
+    set(FILES 0)
+  else()
+    string(APPEND WHAT " and file names")
+  endif()
+  set(file ${PROJECT_BINARY_DIR}/completion/${program})
+  configure_file(${PROJECT_SOURCE_DIR}/completion/completion.bash.in ${file} @ONLY)
+  install(FILES ${file} DESTINATION share/bash-completion/completions)
+endfunction()
+
+# kestrel_gzip(SOURCE OUTPUT): OUTPUT is SOURCE compressed as Debian wants it (best compression,
+# no name or time stamp inside), made with the build.
+function(kestrel_gzip source output)
+  find_program(KESTREL_GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${KESTREL_GZIP} -9 -n -c ${source} > ${output}
+    DEPENDS ${source} VERBATIM)
+  get_filename_component(name ${output} NAME)
+  string(MAKE_C_IDENTIFIER "gzip_${name}" target)
+  add_custom_target(${target} ALL DEPENDS ${output})
 endfunction()

@@ -38,7 +38,10 @@ std::string LinePosition::MoveText(int column) const {
     if (column >= column_) {
         return std::string(static_cast<std::size_t>(column - column_), ' ');
     }
-    return "\r" + std::string(static_cast<std::size_t>(column - 1), ' ');
+    // A carriage return and column - 1 blanks.
+    std::string text(static_cast<std::size_t>(column), ' ');
+    text.front() = '\r';
+    return text;
 }
 
 }  // namespace console

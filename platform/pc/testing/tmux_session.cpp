@@ -67,7 +67,7 @@ TmuxSession::TmuxSession(const std::string& command, const TmuxOptions& options)
     std::remove(status_file_.c_str());
     std::string environment = "LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=" + Quoted(options.term);
     for (const std::string& setting : options.environment) {
-        environment += " " + Quoted(setting);
+        environment.append(" ").append(Quoted(setting));
     }
     // The shell notes the exit status once the command has ended.
     const std::string inner =
