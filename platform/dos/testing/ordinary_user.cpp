@@ -43,7 +43,8 @@ OrdinaryUser::~OrdinaryUser() {
         return;
     }
     // Back to root: the effective id first, which the saved id allows, then the rest.
-    if (setresuid(0, 0, 0) == 0 && setresgid(0, 0, 0) == 0) {
+    if (setresuid(0, 0, 0) == 0) {
+        setresgid(0, 0, 0);
         setgroups(groups_.size(), groups_.data());
     }
 }
