@@ -71,7 +71,8 @@ std::string CodeToCell(const CodeTable& table, int code) {
     if (code >= 0 && code < static_cast<int>(table.names.size())) {
         return table.names[code];
     }
-    return "?" + std::to_string(code);
+    std::string cell(1, '?');
+    return cell += std::to_string(code);
 }
 
 bool CellToCode(const CodeTable& table, std::string_view cell, int& code, std::string& reason) {

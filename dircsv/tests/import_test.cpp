@@ -85,8 +85,10 @@ TEST_F(Import, ReportsBadHeadersTooManyEntriesAndBadCodesAndLeavesTheOldFile) {
         {"NAME\r\n" +
              [] {
                  std::string rows;
-                 for (int n = 0; n <= 200; ++n)
-                     rows += "E" + std::to_string(n) + "\r\n";
+                 for (int n = 0; n <= 200; ++n) {
+                     rows += 'E';
+                     rows += std::to_string(n) + "\r\n";
+                 }
                  return rows;
              }(),
          "LETTER,CODE\r\n", "in.csv:202: ENTRY: more than 200 entries\n"},
