@@ -7,6 +7,7 @@
 #include "dircsv/tests/run_dircsv.h"
 #include "dirfile/convert_entry.h"
 #include "dirfile/directory.h"
+#include "platform/dos/file.h"
 #include "platform/dos/testing/temp_folder.h"
 
 namespace dircsv {
@@ -16,18 +17,8 @@ using testing::RunIn;
 using testing::Shell;
 
 std::string Example(const std::string& name) {
-    dos::testing::TempFolder folder;
     std::string bytes;
-    const std::string path = std::string(KESTREL_SOURCE_DIR) + "/examples/" + name;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    char buffer[4096];
-    std::size_t got = 0;
-    while (file && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-        bytes.append(buffer, got);
-    }
-    if (file) {
-        std::fclose(file);
-    }
+    EXPECT_EQ(dos::ReadWholeFile(std::string(KESTREL_SOURCE_DIR) + "/examples/" + name, bytes), 0);
     return bytes;
 }
 
