@@ -33,7 +33,7 @@ expect() {
     fi
 }
 
-for program in odx quickdir bookup acswap fldcopy logtot scrtidy protmenu zipdate zipnote; do
+for program in odx quickdir bookup acswap fldcopy logtot scrtidy protmenu zipdate zipnote dircsv; do
     if [[ ! -f $completions/$program ]]; then
         echo "FAIL: no completion file for $program"
         failures=$((failures + 1))
@@ -63,6 +63,7 @@ expect "-x.dir|B.Dir|V.ZIP|a.dir|c.txt|home|my dirs|s.KSC|t.ksc|u.zip" fldcopy "
 expect "/SETUP" logtot /SE
 expect "" logtot ""
 expect "" protmenu ""
+expect "-x.dir|B.Dir|V.ZIP|a.dir|c.txt|home|my dirs|s.KSC|t.ksc|u.zip" dircsv export ""
 
 [[ $failures == 0 ]] && echo "All completions as expected."
 exit $((failures > 0))

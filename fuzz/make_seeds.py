@@ -87,3 +87,15 @@ put('fuzz_scrtidy_lines', 'sample', b'KVFBAK2F CLU  ' + b'\x00' + read('SAMPLE.K
 put('fuzz_scrtidy_lines', 'line_rules', b'K4IBAK1I UUU  ' + b'\x07' +
     b'IF x\r\n\tELSE\nlf\r\rcr after lf\r\n' + b'w' * 300 + b'\r\n;SCRTIDY-\r\n  keep  \r\n;scrtidy+\r\nLABEL1:\r\n')
 put('fuzz_protmenu_menu', 'sample', b'\x05' + read('filesrec.dat'))
+
+header = (b'ENTRY,NAME,NUMBER,BAUD,PARITY,DATA BITS,STOP BITS,DUPLEX,PORT,SCRIPT,PROTOCOL,TERMINAL,'
+          b'MODE,PASSWORD,META FILE,KBD FILE,NOTE FILE,LAST CALL,TOTAL CALLS\r\n')
+put('fuzz_dircsv_csv', 'entries', header +
+    b'1,NIGHTHAWK BBS,1-212-555-0101,9600,NONE,8,1,FULL,DEFAULT,NHAWK,ZMODEM,ANSI,MODEM,,,,NHAWK,11/03/94,212\r\n'
+    b'3,"Quote ""me"", please",\'+1 212,?9,?200,255,0,HALF,COM8,,external protocol 1,?33,DIRECT,'
+    b'\'=pw,\xe2\x98\xba,\xe2\x8c\x82,,00/00/00,-32768\r\n'
+    b',"two\r\nlines",,115200,space,7,1,full,com1,,ext 3,vt 100,modem,,,,,,32767\r\n')
+put('fuzz_dircsv_csv', 'spreadsheet', b'\xef\xbb\xbfname,Number,terminal\n"A",555,ADD 31\nB,"556",VT 52\n\n')
+put('fuzz_dircsv_csv', 'codes', b'LETTER,CODE\r\nA,ATDT\r\nB,"ATDT9,"\r\nj,ATZ\r\n,\'-x\r\n')
+put('fuzz_dircsv_csv', 'directory', read('KESTRL.DIR')[:250 + 114 * 8])
+put('fuzz_dircsv_csv', 'faults', b'ENTRY,NAME,COLOUR\r\n0,x\r\n201,y\r\n1,"open\r\n1,a,b,c\r\n"shut"x,\r\n')

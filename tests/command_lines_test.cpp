@@ -13,8 +13,9 @@
 
 namespace {
 
-const std::vector<std::string> kPrograms = {"odx",    "quickdir", "bookup",   "acswap",  "fldcopy",
-                                            "logtot", "scrtidy",  "protmenu", "zipdate", "zipnote"};
+const std::vector<std::string> kPrograms = {"odx",     "quickdir", "bookup",  "acswap",
+                                            "fldcopy", "logtot",   "scrtidy", "protmenu",
+                                            "zipdate", "zipnote",  "dircsv"};
 
 std::string Example(const std::string& name) {
     std::string bytes;
