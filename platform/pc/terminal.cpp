@@ -122,12 +122,15 @@ struct Terminal::Impl {
 
     std::string keypad_on;
     std::string keypad_off;
+    std::string clear_screen;
     // Clears a terminal without an alternate screen when the program leaves it, for good or
     // for a child program.
     std::string clear_on_leave;
 
     bool StartSession(const std::string& type, std::string* error);
     void EndSession();
+    void HandBack();
+    void TakeBack();
     short PairFor(short foreground, short background);
     Style StyleFor(uint8_t attribute);
     void DrawCell(int row, int column, Cell cell);
@@ -169,6 +172,26 @@ void Terminal::Impl::EndSession() {
     if (have_modes) {
         tcsetattr(options.input_fd, TCSANOW, &saved_modes);
     }
+}
+
+// The one place where the terminal is handed back as it was before the program started: for
+// a child program, for a stop under job control, and at the end. What the program set up at
+// the start beyond the library's own modes is put back here.
+void Terminal::Impl::HandBack() {
+    Emit(keypad_off);
+    curs_set(1);
+    endwin();
+    Emit(clear_on_leave);
+}
+
+// And the one place where it is taken again; the next showing draws the whole screen.
+void Terminal::Impl::TakeBack() {
+    reset_prog_mode();
+    Emit(keypad_on);
+    ReadSize();
+    clearok(curscr, TRUE);
+    full_redraw = true;
+    shown_cursor_mode = -1;
 }
 
 short Terminal::Impl::PairFor(short foreground, short background) {
@@ -314,6 +337,7 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
     emit_output = impl->output;
     impl->keypad_on = Capability("smkx");
     impl->keypad_off = Capability("rmkx");
+    impl->clear_screen = Capability("clear");
     if (Capability("smcup").empty()) {
         impl->clear_on_leave = Capability("clear");
     }
@@ -344,14 +368,28 @@ void Terminal::Close() {
     std::unique_ptr<Impl> impl = std::move(impl_);
     open_terminal = nullptr;
     if (!impl->suspended) {
-        Emit(impl->keypad_off);
-        curs_set(1);
-        endwin();
-        Emit(impl->clear_on_leave);
+        impl->HandBack();
     }
     terminal_guard::Remove();
     emit_output = nullptr;
     impl->EndSession();
+}
+
+void Terminal::TakeSignals() {
+    Impl& t = *impl_;
+    if (terminal_guard::TakeStop()) {
+        t.HandBack();
+        terminal_guard::StopNow();
+        t.TakeBack();
+    }
+    if (terminal_guard::TakeContinue()) {
+        t.TakeBack();
+    }
+    if (terminal_guard::TakeResize()) {
+        t.ReadSize();
+        clearok(curscr, TRUE);
+        t.full_redraw = true;
+    }
 }
 
 void Terminal::Present() {
@@ -359,11 +397,7 @@ void Terminal::Present() {
     if (t.suspended) {
         return;
     }
-    if (terminal_guard::TakeResize()) {
-        t.ReadSize();
-        clearok(curscr, TRUE);
-        t.full_redraw = true;
-    }
+    TakeSignals();
     if (t.too_small) {
         t.DrawNotice();
         t.full_redraw = true;
@@ -399,7 +433,7 @@ void Terminal::Present() {
 
 bool Terminal::ReadInput(int timeout_ms) {
     pollfd fds[2] = {{impl_->options.input_fd, POLLIN, 0},
-                     {terminal_guard::ResizeDescriptor(), POLLIN, 0}};
+                     {terminal_guard::WakeDescriptor(), POLLIN, 0}};
     int count = fds[1].fd >= 0 ? 2 : 1;
     int ready = poll(fds, count, timeout_ms);
     if (ready <= 0) {
@@ -501,13 +535,14 @@ void Terminal::SetVideoMode(int mode) {
     }
 }
 
+// The child starts on a cleared normal screen with the cursor at its top left, whatever the
+// terminal showed before the program started.
 void Terminal::Suspend() {
     if (impl_->suspended) {
         return;
     }
-    Emit(impl_->keypad_off);
-    endwin();
-    Emit(impl_->clear_on_leave);
+    impl_->HandBack();
+    Emit(impl_->clear_screen);
     impl_->suspended = true;
     terminal_guard::IgnoreKeyboardSignals(true);
 }
@@ -518,12 +553,9 @@ void Terminal::Resume() {
     }
     terminal_guard::IgnoreKeyboardSignals(false);
     impl_->suspended = false;
-    reset_prog_mode();
-    Emit(impl_->keypad_on);
-    impl_->ReadSize();
-    clearok(curscr, TRUE);
-    impl_->full_redraw = true;
-    impl_->shown_cursor_mode = -1;
+    impl_->TakeBack();
+    terminal_guard::TakeStop();
+    terminal_guard::TakeContinue();
     pending_.clear();
     keys_.clear();
     Present();
