@@ -9,8 +9,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include <termios.h>
-
 #include "platform/dos/names.h"
 #include "platform/dos/resolve.h"
 

@@ -339,7 +339,7 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
     impl->keypad_off = Capability("rmkx");
     impl->clear_screen = Capability("clear");
     if (Capability("smcup").empty()) {
-        impl->clear_on_leave = Capability("clear");
+        impl->clear_on_leave = impl->clear_screen;
     }
     Emit(impl->keypad_on);
     impl->ReadSize();

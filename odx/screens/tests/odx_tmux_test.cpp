@@ -323,6 +323,7 @@ TEST_F(OdxShellInTmux, CtrlZInTheShellIsTheShells) {
     Keys("exit Enter");
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N)")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }
