@@ -17,9 +17,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 std::optional<std::string> WaitForFile(const std::filesystem::path& path) {
     for (int i = 0; i < 100; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (std::filesystem::exists(path)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            return ReadFile(path);
+        if (std::string text = ReadFile(path); text.ends_with('\n')) {
+            return text;
         }
     }
     return std::nullopt;

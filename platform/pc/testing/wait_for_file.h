@@ -10,7 +10,8 @@ namespace pc::testing {
 // The file's bytes; empty when it cannot be read.
 std::string ReadFile(const std::filesystem::path& path);
 
-// The file's bytes once it has been written, or nothing within five seconds.
+// The file's bytes once they end a line (the shell writes its notes a line at a time, and a
+// file just made may still be empty), or nothing within five seconds.
 std::optional<std::string> WaitForFile(const std::filesystem::path& path);
 
 }  // namespace pc::testing
