@@ -99,3 +99,5 @@ put('fuzz_dircsv_csv', 'spreadsheet', b'\xef\xbb\xbfname,Number,terminal\n"A",55
 put('fuzz_dircsv_csv', 'codes', b'LETTER,CODE\r\nA,ATDT\r\nB,"ATDT9,"\r\nj,ATZ\r\n,\'-x\r\n')
 put('fuzz_dircsv_csv', 'directory', read('KESTRL.DIR')[:250 + 114 * 8])
 put('fuzz_dircsv_csv', 'faults', b'ENTRY,NAME,COLOUR\r\n0,x\r\n201,y\r\n1,"open\r\n1,a,b,c\r\n"shut"x,\r\n')
+put('fuzz_command_tail', 'quotes', b'\x28' + b'"two words" "C:\\DL\\\\" a\\"b "" \\\\\\"x\tC:\\DL\\ y' +
+    b"DSZ.COM x;touch P1 it's $(x)")
