@@ -23,7 +23,11 @@ struct LinkedFile {
     testing::TempFolder folder;
     std::string path = folder.Write("a.dir", "old contents, twenty-eight");
     std::string other = folder / "b.dir";
-    LinkedFile() { link(path.c_str(), other.c_str()); }
+    LinkedFile() {
+        if (link(path.c_str(), other.c_str()) != 0) {
+            ADD_FAILURE() << "cannot link " << other;
+        }
+    }
 };
 
 TEST(RewriteInPlace, AnyFailurePutsTheOldBytesAndLengthBack) {
