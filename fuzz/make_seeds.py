@@ -30,6 +30,36 @@ put('fuzz_zip_reader', 'negative', local(b'NEG.TXT', b'', csize=-5, usize=-7) + 
 put('fuzz_zip_reader', 'long_name', local(b'N' * 300, b'x', extra=b'E' * 100) + local(b'AFTER.TXT', b'y') + central)
 put('fuzz_zip_reader', 'truncated', local(b'FIRST.TXT', b'1234567890')[:35])
 
+
+def central_record(name, offset, csize, usize, flags=0, extra=b'', date=(1993-1980)*512+4*32+5, time=0):
+    return (struct.pack('<IHHHHHHIIIHHHHHII', 0x02014b50, 20, 20, flags, 0, time, date, 0,
+                        csize, usize, len(name), len(extra), 0, 0, 0, 0, offset) + name + extra)
+def end_records(central, start, count, zip64=False):
+    tail = b''
+    if zip64:
+        at = start + len(central)
+        tail = (struct.pack('<IQHHIIQQQQ', 0x06064b50, 44, 45, 45, 0, 0, count, count, len(central), start) +
+                struct.pack('<IIQI', 0x07064b50, 0, at, 1))
+        start = 0xFFFFFFFF
+    return central + tail + struct.pack('<IHHHHIIH', 0x06054b50, 0, 0, count, count, len(central), start, 0)
+def zip64_extra(usize, csize):
+    return struct.pack('<HHQQ', 1, 16, usize, csize)
+# Entries whose sizes follow their data: with and without the descriptor's signature, 32 and
+# 64 bits wide, found through the central directory.
+first = local(b'DD.TXT', flags=8, csize=0, usize=0) + b'0123456789' + b'PK\x07\x08' + struct.pack('<III', 0, 10, 10)
+second = (local(b'DD64.TXT', flags=8, csize=-1, usize=-1, extra=zip64_extra(0, 0),
+                date=(1994-1980)*512+32+1) + b'abcde' + struct.pack('<IQQ', 0, 5, 5))
+third = local(b'PLAIN.TXT', b'xyz')
+body = first + second + third
+put('fuzz_zip_reader', 'descriptor_central', body + end_records(
+    central_record(b'DD.TXT', 0, 10, 10, 8) + central_record(b'DD64.TXT', len(first), 5, 5, 8) +
+    central_record(b'PLAIN.TXT', len(first) + len(second), 3, 3), len(body), 3))
+# Sizes in the zip64 extra field of the local header, and a zip64 end record.
+big = local(b'Z64.TXT', b'zip64 data', csize=-1, usize=-1, extra=zip64_extra(10, 10)) + local(b'AFTER.TXT', b'y')
+put('fuzz_zip_reader', 'zip64_local', big + end_records(
+    central_record(b'Z64.TXT', 0, 0xFFFFFFFF, 0xFFFFFFFF, extra=struct.pack('<HHQQ', 1, 16, 10, 10)) +
+    central_record(b'AFTER.TXT', len(big) - 40, 1, 1), len(big), 2, zip64=True))
+
 put('fuzz_download_log', 'line_ends', b'FOO.ZIP   12 01-01-92       Lines end LF\nBAR.ZIP\rCR only\r\n' +
     b'X' * 300 + b'.ZIP\r\n   A.ZIP' + b' ' * 20 + b'leading blanks\r\n')
 

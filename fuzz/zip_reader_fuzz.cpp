@@ -1,11 +1,14 @@
 // The ZIP reader's walk over any bytes, read once from a regular file and once through a pipe.
-// The walk ends, both reads give the same entry lines, every line keeps its columns and its
-// limit of 255 characters, and the stamp gives the archive its newest entry's date and time.
+// The walk ends; a pipe, having no central directory to consult, gives the lines of the file
+// or the first of them; every line keeps its columns and its limit of 255 characters; the
+// stamp gives the archive its newest entry's date and time. Where the central directory
+// describes the local headers one after another, the walk meets exactly its entries.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <csignal>
 #include <cstddef>
@@ -18,6 +21,7 @@
 
 #include "fuzz/check.h"
 #include "fuzz/scratch_folder.h"
+#include "fuzz/zip_central_reading.h"
 #include "platform/dos/file.h"
 #include "ziptools/entry_line.h"
 #include "ziptools/newest_key.h"
@@ -123,6 +127,24 @@ Lines WalkThroughPipe(std::string_view bytes) {
     return lines;
 }
 
+// The pipe's walk ends where an entry needs the central directory, which it cannot read.
+void CheckPipeLines(const Lines& piped, const Lines& lines) {
+    Check(piped.size() <= lines.size() && std::equal(piped.begin(), piped.end() - 1, lines.begin()),
+          "a pipe gives the lines of the file, or the first of them");
+}
+
+void CheckCentralDirectory(std::string_view bytes, const Lines& lines) {
+    const auto keys = fuzz::EntryKeysByCentralDirectory(bytes);
+    if (!keys) {
+        return;
+    }
+    Check(lines.size() == keys->size() + 1, "the walk meets every entry of the directory");
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+        Check(ziptools::KeyFromLine(lines[i]) == (*keys)[i],
+              "each entry as the directory places it");
+    }
+}
+
 void CheckStamp(const std::string& path, const Lines& lines) {
     std::string newest(ziptools::kNoEntryKey);
     for (const std::string& line : lines) {
@@ -147,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         CheckLine(lines[i]);
     }
-    Check(WalkThroughPipe(bytes) == lines, "a pipe gives the lines of the file");
+    CheckPipeLines(WalkThroughPipe(bytes), lines);
+    CheckCentralDirectory(bytes, lines);
     CheckStamp(path, lines);
     return 0;
 }

@@ -3,7 +3,8 @@
 
 KESTREL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KESTREL_PACKAGES=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-                  libncurses-dev tmux zip unzip python3 groff-base clang libclang-rt-14-dev)
+                  libncurses-dev tmux zip unzip python3 groff-base clang libclang-rt-14-dev
+                  libcommons-cli-java)
 
 kestrel_install_packages() {
     local missing=()

@@ -16,7 +16,8 @@ int ArchiveStream::Open(const std::string& path) {
     }
     std::error_code ignored;
     seekable_ = std::filesystem::is_regular_file(path, ignored);
-    return dos::kOk;
+    length_ = 0;
+    return seekable_ ? file_.Length(length_) : dos::kOk;
 }
 
 int ArchiveStream::Fill() {
@@ -57,8 +58,7 @@ int ArchiveStream::Skip(std::uint64_t count) {
     count -= buffered;
     begin_ = end_ = 0;
     if (seekable_) {
-        filePosition_ += count;
-        return file_.Seek(filePosition_);
+        return SeekTo(filePosition_ + std::min(count, length_ - std::min(length_, filePosition_)));
     }
     while (count > 0) {
         if (const int error = Fill()) {
@@ -71,6 +71,17 @@ int ArchiveStream::Skip(std::uint64_t count) {
         count -= begin_;
     }
     return dos::kOk;
+}
+
+bool ArchiveStream::Covers(std::uint64_t count) const {
+    return !seekable_ || count <= length_ - std::min(length_, Position());
+}
+
+// Offsets past the end are taken as the end, where a read finds nothing.
+int ArchiveStream::SeekTo(std::uint64_t offset) {
+    begin_ = end_ = 0;
+    filePosition_ = std::min(offset, length_);
+    return file_.Seek(filePosition_);
 }
 
 int ArchiveStream::Close() {

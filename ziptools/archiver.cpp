@@ -10,11 +10,14 @@ std::string AsOperand(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> FindArchiver(const dos::Environment& environment) {
+std::optional<Archiver> FindArchiver(const dos::Environment& environment) {
     if (auto pkzip = dos::FindProgram("PKZIP.EXE", environment, ".")) {
-        return pkzip;
+        return Archiver{*pkzip, LineEnd::CrLf};
     }
-    return dos::FindProgram("zip", environment);
+    if (auto zip = dos::FindProgram("zip", environment)) {
+        return Archiver{*zip, LineEnd::Lf};
+    }
+    return std::nullopt;
 }
 
 int DosErrorOf(dos::StartFailure failure) {
@@ -35,12 +38,12 @@ int DosErrorOf(dos::StartFailure failure) {
     return 1;
 }
 
-ArchiverRun RunArchiver(const std::string& archiver, const std::string& archivePath,
-                        const std::string& commentPath, const dos::Environment& environment) {
+ArchiverRun RunArchiver(const Archiver& archiver, const std::string& archivePath,
+                        const CommentInput& comment, const dos::Environment& environment) {
     dos::ChildSpec spec;
-    spec.program = archiver;
+    spec.program = archiver.path;
     spec.arguments = {"-z", AsOperand(archivePath)};
-    spec.standardInput = commentPath;
+    spec.standardInputHandle = comment.handle();
     spec.standardOutput = "/dev/null";
     spec.environment = &environment;
     const dos::ChildResult result = dos::RunChild(spec);

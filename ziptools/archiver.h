@@ -11,11 +11,17 @@
 
 #include "platform/dos/child.h"
 #include "platform/dos/environment.h"
+#include "ziptools/comment_input.h"
 
 namespace ziptools {
 
-// The Linux path of the archiver, or nothing when there is none.
-std::optional<std::string> FindArchiver(const dos::Environment& environment);
+struct Archiver {
+    std::string path;  // a Linux path
+    LineEnd lineEnd;   // of the comment it reads
+};
+
+// The archiver, or nothing when there is none.
+std::optional<Archiver> FindArchiver(const dos::Environment& environment);
 
 struct ArchiverRun {
     int dosError = 0;  // the DOS error of the start; 0 when it started
@@ -26,10 +32,10 @@ struct ArchiverRun {
 // The DOS error code that a start failure stands for.
 int DosErrorOf(dos::StartFailure failure);
 
-// Runs `archiver -z ARCHIVE` with its standard input from `commentPath` and its standard output
+// Runs `archiver -z ARCHIVE` with its standard input from `comment` and its standard output
 // discarded, and waits for it. `archivePath` is a Linux path.
-ArchiverRun RunArchiver(const std::string& archiver, const std::string& archivePath,
-                        const std::string& commentPath, const dos::Environment& environment);
+ArchiverRun RunArchiver(const Archiver& archiver, const std::string& archivePath,
+                        const CommentInput& comment, const dos::Environment& environment);
 
 // "DosError = 2EXEC exit code = 0" for a run that could not start.
 std::string DosErrorLine(const ArchiverRun& run);

@@ -1,22 +1,13 @@
 #include "ziptools/local_header.h"
 
+#include "ziptools/little_endian.h"
+
 namespace ziptools {
-namespace {
-
-std::uint16_t Word(const unsigned char* bytes) {
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-std::uint32_t Long(const unsigned char* bytes) {
-    return static_cast<std::uint32_t>(Word(bytes)) | static_cast<std::uint32_t>(Word(bytes + 2))
-                                                         << 16;
-}
-
-}  // namespace
 
 LocalHeader DecodeLocalHeader(const unsigned char (&bytes)[kLocalHeaderSize]) {
     LocalHeader header;
     header.signature = Long(bytes + 0);
+    header.flags = Word(bytes + 6);
     header.method = Word(bytes + 8);
     header.time = Word(bytes + 10);
     header.date = Word(bytes + 12);
@@ -29,6 +20,12 @@ LocalHeader DecodeLocalHeader(const unsigned char (&bytes)[kLocalHeaderSize]) {
 
 std::uint64_t DataLength(const LocalHeader& header) {
     return static_cast<std::uint32_t>(header.compressedSize);
+}
+
+bool SizesElsewhere(const LocalHeader& header) {
+    return (header.flags & kDataDescriptorFlag) != 0 ||
+           static_cast<std::uint32_t>(header.compressedSize) == kZip64Marker ||
+           static_cast<std::uint32_t>(header.uncompressedSize) == kZip64Marker;
 }
 
 }  // namespace ziptools

@@ -8,10 +8,17 @@
 namespace ziptools {
 
 constexpr std::size_t kLocalHeaderSize = 30;
+constexpr std::uint32_t kLocalHeaderSignature = 0x04034B50;    // "PK\3\4"
 constexpr std::uint32_t kCentralHeaderSignature = 0x02014B50;  // "PK\1\2"
+constexpr std::uint32_t kDescriptorSignature = 0x08074B50;     // "PK\7\8"
+// General purpose flag: the sizes follow the data, in a data descriptor.
+constexpr std::uint16_t kDataDescriptorFlag = 0x0008;
+// A 32-bit size or offset of this value stands for a 64-bit one in the zip64 extra field.
+constexpr std::uint32_t kZip64Marker = 0xFFFFFFFF;
 
 struct LocalHeader {
     std::uint32_t signature = 0;
+    std::uint16_t flags = 0;
     std::uint16_t method = 0;
     std::uint16_t time = 0;  // DOS packed time
     std::uint16_t date = 0;  // DOS packed date
@@ -26,5 +33,9 @@ LocalHeader DecodeLocalHeader(const unsigned char (&bytes)[kLocalHeaderSize]);
 // The number of data bytes that follow the name and extra field: the stored compressed size
 // read as the unsigned 32-bit count it is in the file.
 std::uint64_t DataLength(const LocalHeader& header);
+
+// True when the sizes follow the data (data descriptor) or stand in the zip64 extra field:
+// the header alone then does not tell where the entry ends.
+bool SizesElsewhere(const LocalHeader& header);
 
 }  // namespace ziptools

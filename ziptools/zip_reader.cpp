@@ -4,6 +4,8 @@
 
 #include "platform/dos/resolve.h"
 #include "ziptools/entry_line.h"
+#include "ziptools/little_endian.h"
+#include "ziptools/zip64_extra.h"
 
 namespace ziptools {
 
@@ -16,6 +18,8 @@ int ZipReader::OpenArchive(std::string_view name, const dos::Environment& enviro
     stream_.Close();
     fault_ = {};
     line_.clear();
+    lastEntry_ = false;
+    central_.reset();
     if (name.empty() || !IsZipName(name)) {
         return status_ = kNotZipName;
     }
@@ -26,6 +30,7 @@ int ZipReader::OpenArchive(std::string_view name, const dos::Environment& enviro
     if (const int error = stream_.Open(resolved.path)) {
         return status_ = error;
     }
+    path_ = resolved.path;
     status_ = kHeaderReady;
     ReadHeader();
     return status_;
@@ -37,7 +42,7 @@ const std::string& ZipReader::NextEntry() {
         return line_;
     }
     const LocalHeader header = DecodeLocalHeader(header_);
-    if (!headerComplete_ || header.signature == kCentralHeaderSignature) {
+    if (!headerComplete_ || header.signature != kLocalHeaderSignature) {
         EndWalk();
         return line_;
     }
@@ -46,15 +51,17 @@ const std::string& ZipReader::NextEntry() {
         return line_;
     }
     FormatEntryLine(header, {name_, nameGot_}, line_);
-    Skip(header.nameLength - nameGot_ + header.extraLength + DataLength(header));
+    SkipToNextHeader(header);
     ReadHeader();
     return line_;
 }
 
 void ZipReader::ReadHeader() {
-    if (status_ != kHeaderReady) {
+    headerComplete_ = false;
+    if (status_ != kHeaderReady || lastEntry_) {
         return;
     }
+    headerOffset_ = stream_.Position();
     std::size_t got = 0;
     if (const int error = stream_.Read(header_, sizeof header_, got)) {
         Fail(error, "ReadHeader");
@@ -62,14 +69,83 @@ void ZipReader::ReadHeader() {
     headerComplete_ = got == sizeof header_;
 }
 
-// Keeps the part of the name that the entry line can show; the rest is skipped with the
-// extra field, so that a name and extra field of any length are read safely.
+// Keeps the part of the name that the entry line can show; the rest is skipped, so that a name
+// of any length is read safely.
 void ZipReader::ReadName(const LocalHeader& header) {
     const std::size_t wanted = std::min<std::size_t>(header.nameLength, kNameRoom);
     if (const int error = stream_.Read(name_, wanted, nameGot_)) {
         Fail(error, "ReadName");
         nameGot_ = 0;
     }
+}
+
+void ZipReader::SkipToNextHeader(const LocalHeader& header) {
+    Skip(header.nameLength - nameGot_);
+    const std::optional<DataSpan> data = FindData(header);
+    if (status_ != kHeaderReady) {
+        return;
+    }
+    if (!data || !stream_.Covers(data->length)) {
+        lastEntry_ = true;
+        return;
+    }
+    Skip(data->length);
+    if (data->descriptor) {
+        SkipDescriptor(data->zip64);
+    }
+}
+
+// Reads past the extra field and finds the length of the data that follows it.
+std::optional<ZipReader::DataSpan> ZipReader::FindData(const LocalHeader& header) {
+    if (!SizesElsewhere(header)) {
+        Skip(header.extraLength);
+        return DataSpan{DataLength(header)};
+    }
+    extra_.resize(header.extraLength);
+    std::size_t got = 0;
+    if (const int error = stream_.Read(extra_.data(), extra_.size(), got)) {
+        Fail(error, "ReadExtra");
+        return std::nullopt;
+    }
+    extra_.resize(got);
+    EntrySizes sizes{static_cast<std::uint32_t>(header.uncompressedSize),
+                     static_cast<std::uint32_t>(header.compressedSize), headerOffset_};
+    const bool zip64 = ApplyZip64Extra(extra_, sizes);
+    const bool descriptor = (header.flags & kDataDescriptorFlag) != 0;
+    if (!descriptor && sizes.compressed != kZip64Marker) {
+        return DataSpan{sizes.compressed};
+    }
+    const CentralRecord* record = FindCentralRecord();
+    if (!record) {
+        return std::nullopt;
+    }
+    return DataSpan{record->compressed, descriptor, zip64 || record->zip64};
+}
+
+const CentralRecord* ZipReader::FindCentralRecord() {
+    if (!stream_.seekable()) {
+        return nullptr;
+    }
+    if (!central_) {
+        central_.emplace();
+        if (const int error = central_->Load(path_)) {
+            Fail(error, "ReadCentral");
+            return nullptr;
+        }
+    }
+    return central_->Find(headerOffset_);
+}
+
+// The data descriptor: its signature when there is one, the CRC and the two sizes.
+void ZipReader::SkipDescriptor(bool zip64) {
+    unsigned char first[4] = {};
+    std::size_t got = 0;
+    if (const int error = stream_.Read(first, sizeof first, got)) {
+        Fail(error, "SkipData");
+        return;
+    }
+    const std::uint64_t sizes = zip64 ? 16 : 8;
+    Skip(got == sizeof first && Long(first) == kDescriptorSignature ? 4 + sizes : sizes);
 }
 
 void ZipReader::Skip(std::uint64_t count) {

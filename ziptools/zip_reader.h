@@ -1,16 +1,25 @@
 #pragma once
-// The ZIP archive reader: walks an archive from its first byte, one local header at a time,
-// and turns each entry into an entry line (see entry_line.h). It stops at the first central
-// directory header, or where the file ends before one. Nothing is decompressed or checked.
+// The ZIP reader: walks an archive from its first byte, one local header at a time, and turns
+// each entry into an entry line (see entry_line.h). Nothing is decompressed or checked.
+//
+// An entry's data ends where its header's compressed size says; when that size is 0xFFFFFFFF,
+// the zip64 extra field of the header gives it. An entry whose sizes follow its data (a data
+// descriptor) takes its size from the central directory, which is then read once, and the data
+// descriptor after the data is skipped too. The walk ends at the first header that is not a
+// local header (the central directory, or anything else), where the file ends, and after an
+// entry whose end cannot be found (no central directory to tell it, or a size past the end of
+// the file).
 //
 // Calling order: OpenArchive, then NextEntry while the status is kHeaderReady. The reader
 // closes the archive itself when the walk ends.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/dos/environment.h"
 #include "ziptools/archive_stream.h"
+#include "ziptools/central_directory.h"
 #include "ziptools/entry_line.h"
 #include "ziptools/io_fault.h"
 #include "ziptools/local_header.h"
@@ -40,19 +49,35 @@ class ZipReader {
     const IoFault& fault() const { return fault_; }
 
   private:
+    // Where an entry's data ends: its length, and the data descriptor after it.
+    struct DataSpan {
+        std::uint64_t length = 0;
+        bool descriptor = false;
+        bool zip64 = false;  // the descriptor's sizes are 64-bit
+    };
+
     void ReadHeader();
     void ReadName(const LocalHeader& header);
+    void SkipToNextHeader(const LocalHeader& header);
+    std::optional<DataSpan> FindData(const LocalHeader& header);
+    const CentralRecord* FindCentralRecord();
+    void SkipDescriptor(bool zip64);
     void Skip(std::uint64_t count);
     void EndWalk();
     void Fail(int code, std::string_view location);
 
     ArchiveStream stream_;
+    std::string path_;  // the archive's Linux path
     unsigned char header_[kLocalHeaderSize] = {};
+    std::uint64_t headerOffset_ = 0;
     bool headerComplete_ = false;
+    bool lastEntry_ = false;  // the current entry's end is not known: no header follows
     int status_ = kCentralDirectory;
     IoFault fault_;
     char name_[kNameRoom] = {};
     std::size_t nameGot_ = 0;
+    std::string extra_;  // the extra field, when the header's sizes are elsewhere
+    std::optional<CentralDirectory> central_;  // read at the first entry that needs it
     std::string line_;
 };
 

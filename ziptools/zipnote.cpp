@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "ziptools/archiver.h"
-#include "ziptools/comment_file.h"
+#include "ziptools/comment_input.h"
 #include "ziptools/io_fault.h"
 #include "ziptools/log_line.h"
 #include "ziptools/log_reader.h"
@@ -21,7 +21,7 @@ constexpr std::string_view kEndOfInputMessage = "No input logfile name given: en
 constexpr std::size_t kNameWidth = 14;
 
 struct Session {
-    std::string archiver;
+    Archiver archiver;
     std::ostream& out;
     const dos::Environment& environment;
 };
@@ -54,14 +54,14 @@ std::optional<std::string> FindLog(const std::vector<std::string>& arguments, st
 }
 
 IoFault TreatEntry(const LogEntry& entry, const std::string& archivePath, const Session& session) {
-    std::string commentPath;
+    CommentInput comment;
     if (const IoFault fault =
-            WriteCommentFile(entry.description, commentPath, session.environment)) {
+            comment.Open(CommentLine(entry.description, session.archiver.lineEnd))) {
         return fault;
     }
     session.out.flush();
     const ArchiverRun run =
-        RunArchiver(session.archiver, archivePath, commentPath, session.environment);
+        RunArchiver(session.archiver, archivePath, comment, session.environment);
     if (run.Failed()) {
         session.out << DosErrorLine(run) << '\n';
     }
@@ -106,7 +106,7 @@ IoFault TreatLog(const std::string& path, const Session& session) {
     if (const int error = log.Close()) {
         return {error, "CloseLog"};
     }
-    return DeleteCommentFile(session.environment);
+    return {};
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ std::string ResultLine(std::string_view name, std::string_view date, std::string
 
 int RunZipnote(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out,
                std::ostream& err, const dos::Environment& environment) {
-    const std::optional<std::string> archiver = FindArchiver(environment);
+    const std::optional<Archiver> archiver = FindArchiver(environment);
     if (!archiver) {
         out << '\n' << kNoArchiverMessage << '\n';
         return kNoArchiverStatus;

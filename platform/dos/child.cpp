@@ -92,9 +92,16 @@ class SpawnSetup {
         if (!spec.standardInput.empty()) {
             posix_spawn_file_actions_addopen(&actions_, 0, spec.standardInput.c_str(), O_RDONLY, 0);
         }
+        AddInputHandle(spec.standardInputHandle);
         if (!spec.standardOutput.empty()) {
             posix_spawn_file_actions_addopen(&actions_, 1, spec.standardOutput.c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        }
+    }
+    // The child reads the descriptor as its standard input; the parent's copy may be close-on-exec.
+    void AddInputHandle(int handle) {
+        if (handle >= 0) {
+            posix_spawn_file_actions_adddup2(&actions_, handle, 0);
         }
     }
     posix_spawn_file_actions_t* actions() { return &actions_; }

@@ -27,6 +27,7 @@ struct ChildSpec {
     std::vector<std::string> arguments;        // not counting the program's own name
     std::string folder;                        // where it runs; empty for the current folder
     std::string standardInput;                 // a file to read from; empty to inherit
+    int standardInputHandle = -1;              // or an open descriptor to read from
     std::string standardOutput;                // a file to write to; empty to inherit
     const Environment* environment = nullptr;  // null for the process environment
 };

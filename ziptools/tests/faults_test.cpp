@@ -137,19 +137,12 @@ TEST(ZipnoteFaults, EachFaultEndsWithARuntimeErrorAndTheArchiveAsItWas) {
     const std::string line = "FOO.ZIP      1234 01-01-93 " + description;
     const std::string result = "\nFOO.ZIP         03-15-92  " + description + "\n";
     const ZipnoteFault cases[] = {
-        {"full disk for the comment file",
-         {},
-         "LOG",
-         "",
-         "Runtime error 101 at WriteComment.\n",
-         101,
-         false,
-         20},
-        {"read-only current folder", dos::testing::SetMode(".", 0555), "LOG", "",
-         "Runtime error 5 at WriteComment.\n", 5, true},
-        {"read-only comment file left over",
+        // The comment goes through a pipe and needs neither room nor rights on the disk.
+        {"full disk", {}, "LOG", result, "", 0, false, 20},
+        {"read-only current folder", dos::testing::SetMode(".", 0555), "LOG", result, "", 0, true},
+        {"read-only comment file of old",
          [](const auto& folder) { chmod(folder.Write("#comment.###", "old\r\n").c_str(), 0444); },
-         "LOG", "", "Runtime error 5 at WriteComment.\n", 5, true},
+         "LOG", result, "", 0, true},
         {"log that may not be read", dos::testing::SetMode("LOG", 0200), "LOG", "",
          "Runtime error 5 at OpenLog.\n", 5, true},
         {"log that fails to read",

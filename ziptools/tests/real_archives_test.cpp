@@ -1,19 +1,28 @@
-// Archives written by other ZIP writers: Python's zipfile module and Info-ZIP's zip. Each test
-// is skipped when its writer is not installed.
+// Archives written by other ZIP writers: Python's zipfile module, Info-ZIP's zip and the jar
+// files of a Debian package. Each test is skipped when its writer is not installed.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "platform/dos/child.h"
 #include "platform/dos/file.h"
 #include "platform/dos/testing/temp_folder.h"
+#include "ziptools/newest_key.h"
 #include "ziptools/stamp.h"
 #include "ziptools/tests/test_files.h"
 #include "ziptools/zip_reader.h"
+#include "ziptools/zipdate.h"
+#include "ziptools/zipnote.h"
 
 namespace ziptools {
 namespace {
 
 using Strings = std::vector<std::string>;
+using testing::SetStampOf;
 using testing::StampOf;
 
 // Runs a tool found on PATH in `folder`; false when it is missing or fails.
@@ -119,6 +128,120 @@ TEST(InfoZipArchives, GiveTheirEntryLinesAndStamp) {
     EXPECT_EQ(StampNewest("MIXED.ZIP").key, "19951130224500");
     EXPECT_EQ(StampOf(path),
               (dos::PackedDateTime{dos::PackDate(1995, 11, 30), dos::PackTime(22, 45, 0)}));
+}
+
+// An archive of the table that write_real_archives.py writes, and the key of its newest entry
+// as Python's zipfile reads it from the central directory.
+struct Written {
+    std::string name;
+    std::string newest;
+};
+
+// Writes the table into `folder` (with the archive of over 4 GiB when `big`); empty when a
+// writer is missing.
+std::vector<Written> WriteRealArchives(const dos::testing::TempFolder& folder, bool big) {
+    Strings arguments{KESTREL_SOURCE_DIR "/ziptools/tests/write_real_archives.py", folder.path()};
+    if (big) {
+        arguments.push_back("BIG");
+    }
+    if (!RunTool("python3", arguments, folder.path())) {
+        return {};
+    }
+    std::vector<Written> table;
+    std::istringstream manifest(folder.Read("NEWEST.TXT"));
+    for (Written entry; manifest >> entry.name >> entry.newest;) {
+        table.push_back(entry);
+    }
+    return table;
+}
+
+constexpr dos::PackedDateTime kBefore{dos::PackDate(2001, 6, 7), dos::PackTime(8, 9, 10)};
+
+TEST(RealWriters, EveryArchiveIsStampedWithItsNewestEntry) {
+    dos::testing::TempFolder folder;
+    const std::vector<Written> table = WriteRealArchives(folder, true);
+    if (table.empty()) {
+        GTEST_SKIP() << "python3, Info-ZIP zip or libcommons-cli-java is not installed";
+    }
+    dos::testing::InFolder inside(folder.path());
+    Strings expected;
+    for (const Written& archive : table) {
+        SCOPED_TRACE(archive.name);
+        SetStampOf(archive.name, kBefore);
+        const StampResult stamp = StampNewest(archive.name);
+        EXPECT_FALSE(stamp.fault);
+        EXPECT_EQ(stamp.key, archive.newest);
+        EXPECT_EQ(StampOf(archive.name), PackKey(archive.newest));
+        SetStampOf(archive.name, kBefore);
+        expected.push_back(archive.name + "   " + KeyDate(archive.newest));
+    }
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunZipdate({"*.ZIP"}, out, err), 0);
+    Strings printed;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty()) {
+            printed.push_back(line);
+        }
+    }
+    std::sort(printed.begin(), printed.end());
+    EXPECT_EQ(printed, expected);
+    for (const Written& archive : table) {
+        EXPECT_EQ(StampOf(archive.name), PackKey(archive.newest)) << archive.name;
+    }
+}
+
+// The exit status of Info-ZIP's zip setting a comment on a copy of `name`: zip cannot read
+// every archive back, not even every one of its own (-fz -fd writes no usable directory offset).
+int ZipCommentStatus(const dos::testing::TempFolder& folder, const std::string& name) {
+    std::filesystem::copy_file(folder / name, folder / "COPY.ZIP");
+    dos::ChildSpec spec;
+    spec.program = "/bin/sh";
+    spec.arguments = {"-c", "echo test | zip -q -z COPY.ZIP"};
+    spec.folder = folder.path();
+    spec.standardOutput = "/dev/null";
+    const int status = dos::RunChild(spec).exitCode;
+    std::filesystem::remove(folder / "COPY.ZIP");
+    return status;
+}
+
+TEST(RealWriters, ZipnoteCommentsEveryArchiveThroughInfoZipAndStampsIt) {
+    dos::testing::TempFolder folder;
+    const std::vector<Written> table = WriteRealArchives(folder, false);
+    if (table.empty()) {
+        GTEST_SKIP() << "python3, Info-ZIP zip or libcommons-cli-java is not installed";
+    }
+    std::string log;
+    std::string expected;
+    std::vector<int> zipStatus;
+    for (const Written& archive : table) {
+        const std::string description = "Comment of " + archive.name;
+        log += archive.name + std::string(27 - archive.name.size(), ' ') + description + "\r\n";
+        zipStatus.push_back(ZipCommentStatus(folder, archive.name));
+        if (zipStatus.back() != 0) {
+            expected += "DosError = 0EXEC exit code = " + std::to_string(zipStatus.back()) + "\n";
+        }
+        expected += "\n" + archive.name + std::string(14 - archive.name.size(), ' ') + "  " +
+                    KeyDate(archive.newest) + "  " + description + "\n";
+    }
+    folder.Write("DOWNLOAD.LOG", log);
+    dos::testing::InFolder inside(folder.path());
+    const dos::MapEnvironment environment{{"PATH", "/usr/bin:/bin"}};
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunZipnote({"DOWNLOAD.LOG"}, in, out, err, environment), 0);
+    EXPECT_EQ(out.str(), expected);
+    EXPECT_EQ(err.str(), "");
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        SCOPED_TRACE(table[i].name);
+        if (zipStatus[i] == 0) {
+            EXPECT_EQ(testing::ArchiveComment(folder.Read(table[i].name)),
+                      "Comment of " + table[i].name);
+        }
+        EXPECT_EQ(StampOf(table[i].name), PackKey(table[i].newest));
+    }
 }
 
 }  // namespace

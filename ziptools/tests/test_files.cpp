@@ -24,6 +24,16 @@ void SetStampOf(const std::string& path, dos::PackedDateTime stamp) {
     ASSERT_EQ(file.SetStamp(stamp), 0);
 }
 
+std::string ArchiveComment(const std::string& bytes) {
+    const auto end = bytes.rfind("PK\5\6");
+    if (end == std::string::npos || end + 22 > bytes.size()) {
+        return "(no end record)";
+    }
+    const auto length = static_cast<unsigned char>(bytes[end + 20]) |
+                        static_cast<unsigned char>(bytes[end + 21]) << 8;
+    return bytes.substr(end + 22, length);
+}
+
 void MakeSocket(const std::string& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};

@@ -90,20 +90,122 @@ TEST(NextEntry, AFirstCentralHeaderGivesNoEntry) {
     EXPECT_EQ(Walk(path), Strings{""});
 }
 
-TEST(NextEntry, ReadsTheDataOfADataDescriptorEntryAsTheNextHeader) {
-    // The sizes follow the data, so the header says 0 and the data is read as a header; here it
-    // starts with a central header signature and so ends the walk.
+// The data of these entries begins like a local header of its own, dated 2073: read as a
+// header, it would give a wrong entry and a wrong stamp.
+const std::string kHeaderLikeData = testing::LocalRecord({.name = "JUNK", .date = 0xBCF5});
+
+TEST(NextEntry, FindsTheEndOfEntriesWhoseSizesAreElsewhere) {
+    using testing::Descriptor;
+    using testing::Zip64Extra;
+    const FixtureEntry after{.name = "AFTER.TXT", .data = "x", .date = dos::PackDate(1994, 1, 2)};
+    const std::string data = kHeaderLikeData;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"descriptor with its signature",
+         Archive({{.name = "DD", .data = data, .descriptor = Descriptor{}}, after})},
+        {"descriptor without its signature",
+         Archive(
+             {{.name = "DD", .data = data, .descriptor = Descriptor{.signature = false}}, after})},
+        {"descriptor of zip64 sizes, as zip writes to a pipe",
+         Archive({{.name = "DD",
+                   .data = data,
+                   .extra = Zip64Extra(0, 0),
+                   .descriptor = Descriptor{.zip64 = true},
+                   .localSizes = 0xFFFFFFFF},
+                  after})},
+        {"zip64 end record",
+         Archive({{.name = "DD", .data = data, .descriptor = Descriptor{}}, after}, true)},
+        {"sizes in the local zip64 extra field",
+         Archive({{.name = "DD",
+                   .data = data,
+                   .compressedSize = -1,
+                   .uncompressedSize = -1,
+                   .extra = Zip64Extra(data.size(), data.size()),
+                   .centralExtra = Zip64Extra(data.size(), data.size())},
+                  after})},
+        {"zip64 marker without the extra field: the central directory tells",
+         Archive({{.name = "DD", .data = data}, after}).replace(18, 4, testing::Long(0xFFFFFFFF))},
+    };
     dos::testing::TempFolder folder;
-    const std::string data = "PK\1\2 the entry's own bytes";
-    const std::string path = folder.Write("T.ZIP", testing::LocalRecord({.name = "STREAM.TXT",
-                                                                         .data = data,
-                                                                         .compressedSize = 0,
-                                                                         .uncompressedSize = 0,
-                                                                         .flags = 8}) +
-                                                       "PK\7\x08" + testing::Long(0) +
-                                                       testing::Long(27) + testing::Long(27));
-    EXPECT_EQ(Walk(path),
-              (Strings{"               stored   10% 03-15-1992 14:30:08 STREAM.TXT", ""}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Names(Walk(folder.Write("T.ZIP", c.bytes))), (Strings{"DD", "AFTER.TXT", ""}));
+    }
+}
+
+TEST(NextEntry, EndsTheWalkAfterAnEntryWhoseEndIsNotKnown) {
+    // The entry's own line and date count; nothing after it is read as a header.
+    const FixtureEntry after{.name = "AFTER.TXT", .data = "x"};
+    const FixtureEntry descriptor{
+        .name = "DD", .data = kHeaderLikeData, .descriptor = testing::Descriptor{}};
+    FixtureEntry nowhere = descriptor;
+    nowhere.centralOffset = 999;
+    FixtureEntry tooLong = descriptor;
+    tooLong.compressedSize = 0x7FFFFFFF;
+    const std::string local = testing::LocalRecord(descriptor) + testing::LocalRecord(after);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"no central directory", local},
+        {"a central directory whose offsets point nowhere", Archive({nowhere, after})},
+        {"an end record whose directory is nowhere", local + "PK\5\6" + std::string(8, '\0') +
+                                                         testing::Long(46) + testing::Long(12345) +
+                                                         testing::Word(0)},
+        {"a zip64 locator that points past the end",
+         local + "PK\6\7" + testing::Long(0) + testing::Quad(0xFFFFFFFFFFFF0000) +
+             testing::Long(1) + "PK\5\6" + std::string(16, '\xFF') + testing::Word(0)},
+        {"a size past the end of the file", Archive({tooLong, after})},
+    };
+    dos::testing::TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Names(Walk(folder.Write("T.ZIP", c.bytes))), (Strings{"DD", ""}));
+    }
+}
+
+TEST(NextEntry, EndsTheWalkAtAHeaderThatIsNotALocalHeader) {
+    const std::string first = testing::LocalRecord({.name = "FIRST.TXT", .data = "1234567890"});
+    dos::testing::TempFolder folder;
+    for (const std::string& junk :
+         {std::string("JUNK") + kHeaderLikeData.substr(4),
+          std::string("PK\7\x08") + kHeaderLikeData.substr(4), std::string(40, '\0')}) {
+        EXPECT_EQ(Names(Walk(folder.Write("T.ZIP", first + junk))), (Strings{"FIRST.TXT", ""}));
+    }
+}
+
+TEST(NextEntry, ShowsTheLocalHeadersSizesAsStored) {
+    dos::testing::TempFolder folder;
+    const std::string path = folder.Write(
+        "T.ZIP", Archive({{.name = "DD", .data = "abcd", .descriptor = testing::Descriptor{}},
+                          {.name = "Z64",
+                           .data = "abcd",
+                           .compressedSize = -1,
+                           .uncompressedSize = -1,
+                           .extra = testing::Zip64Extra(4, 4)}}));
+    EXPECT_EQ(Walk(path), (Strings{"               stored   10% 03-15-1992 14:30:08 DD",
+                                   "     -1     -1 stored   20% 03-15-1992 14:30:08 Z64", ""}));
+}
+
+TEST(NextEntry, ThroughAPipeEndsAfterAnEntryThatNeedsTheCentralDirectory) {
+    std::signal(SIGPIPE, SIG_IGN);
+    const std::string bytes =
+        Archive({{.name = "DD", .data = kHeaderLikeData, .descriptor = testing::Descriptor{}},
+                 {.name = "AFTER.TXT", .data = "x"}});
+    dos::testing::TempFolder folder;
+    const std::string pipe = folder / "PIPE.ZIP";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = ::open(pipe.c_str(), O_WRONLY);
+        [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        ::close(fd);
+    });
+    EXPECT_EQ(Names(Walk(pipe)), (Strings{"DD", ""}));
+    writer.join();
 }
 
 TEST(NextEntry, ATruncatedArchiveEndsTheWalkAfterTheLastWholeHeader) {

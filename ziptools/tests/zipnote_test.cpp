@@ -1,6 +1,8 @@
 #include "ziptools/zipnote.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <sstream>
@@ -15,13 +17,15 @@
 namespace ziptools {
 namespace {
 
+using testing::ArchiveComment;
 using testing::StampOf;
 
-// A stand-in archiver: records its arguments, its standard input and where its standard output
-// goes, changes the archive's time, and exits with $STANDIN_EXIT.
+// A stand-in archiver: records its arguments, its standard input, what kind of file that is
+// and where its standard output goes, changes the archive's time, and exits with $STANDIN_EXIT.
 constexpr std::string_view kStandIn = R"(#!/bin/sh
 printf '%s\n' "$#" "$@" >> "$RECORD/args"
 cat >> "$RECORD/input"
+readlink /proc/$$/fd/0 | cut -d: -f1 >> "$RECORD/stdin"
 target=$(readlink /proc/$$/fd/1)
 echo "$target" >> "$RECORD/stdout"
 touch "$2"
@@ -106,10 +110,11 @@ TEST_F(ZipnoteTest, CommentsAndStampsEveryArchiveTheLogNames) {
               "2\n-z\nSTARCHRT.ZIP\n");
     EXPECT_EQ(Recorded("input"),
               "Star charts, northern sky\r\n.ZIP in column 9\r\n\r\nStar charts, second word\r\n");
+    EXPECT_EQ(Recorded("stdin"), "pipe\npipe\npipe\npipe\n");
     EXPECT_EQ(Recorded("stdout"), "/dev/null\n/dev/null\n/dev/null\n/dev/null\n");
     EXPECT_EQ(StampOf(folder_ / "STARCHRT.ZIP"), kNewest);
     EXPECT_EQ(StampOf(folder_ / "kscripts.zip"), kNewest);
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "#comment.###"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_.path()), {}), 6);
 }
 
 TEST_F(ZipnoteTest, ReportsANonZeroExitAndGoesOn) {
@@ -183,20 +188,35 @@ TEST_F(ZipnoteTest, EndsAtTheEndOfTheInputWithoutALog) {
     EXPECT_EQ(err_.str(), "No input logfile name given: end of input.\n");
 }
 
-TEST_F(ZipnoteTest, DeletesALeftOverCommentFile) {
-    folder_.Write("#COMMENT.###", "left over\r\n");
-    folder_.Write("LOG", Log({"NOTHING HERE"}));
+TEST_F(ZipnoteTest, LeavesFilesAndLinksNamedLikeACommentFileAlone) {
+    // The comment goes through a pipe: a link planted under the name of the comment file of
+    // old (in any case) is neither followed nor removed.
+    dos::testing::TempFolder elsewhere;
+    const std::string target = elsewhere.Write("precious", "keep me\n");
+    std::filesystem::create_symlink(target, folder_ / "#COMMENT.###");
+    folder_.Write("FOO.ZIP", ArchiveBytes());
+    folder_.Write("LOG", Log({"FOO.ZIP      1234 01-01-93 Fictional foo"}));
     EXPECT_EQ(Run({"LOG"}), 0);
-    EXPECT_FALSE(std::filesystem::exists(folder_ / "#COMMENT.###"));
+    EXPECT_EQ(Recorded("input"), "Fictional foo\r\n");
+    EXPECT_EQ(elsewhere.Read("precious"), "keep me\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "#COMMENT.###"));
 }
 
-TEST_F(ZipnoteTest, EndsWithARuntimeErrorWhenTheCommentFileCannotBeWritten) {
+TEST_F(ZipnoteTest, EndsWithARuntimeErrorWhenThereIsNoRoomForThePipe) {
     folder_.Write("FOO.ZIP", ArchiveBytes());
-    folder_.MakeFolder("#comment.###");
     folder_.Write("LOG", Log({"FOO.ZIP      1234 01-01-93 Fictional foo"}));
-    EXPECT_EQ(Run({"LOG"}), 5);
-    EXPECT_EQ(out_.str(), "");
-    EXPECT_EQ(err_.str(), "Runtime error 5 at WriteComment.\n");
+    // The log takes the next free descriptor and a folder search one more; a pipe needs two.
+    const int next = ::dup(0);
+    ::close(next);
+    rlimit before{};
+    ::getrlimit(RLIMIT_NOFILE, &before);
+    rlimit low = before;
+    low.rlim_cur = static_cast<rlim_t>(next + 2);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    const int status = Run({"LOG"});
+    ::setrlimit(RLIMIT_NOFILE, &before);
+    EXPECT_EQ(status, 4);
+    EXPECT_EQ(err_.str(), "Runtime error 4 at WriteComment.\n");
     EXPECT_EQ(Recorded("args"), "");
 }
 
@@ -208,17 +228,6 @@ TEST_F(ZipnoteTest, EndsWithARuntimeErrorWhenAnArchiveCannotBeStamped) {
     EXPECT_EQ(err_.str(), "Runtime error 2 at StampNewest.\n");
 }
 
-// The end record's comment: its length is at offset 20, the text follows the 22 bytes.
-std::string ArchiveComment(const std::string& bytes) {
-    const auto end = bytes.rfind("PK\5\6");
-    if (end == std::string::npos || end + 22 > bytes.size()) {
-        return "(no end record)";
-    }
-    const auto length = static_cast<unsigned char>(bytes[end + 20]) |
-                        static_cast<unsigned char>(bytes[end + 21]) << 8;
-    return bytes.substr(end + 22, length);
-}
-
 TEST_F(ZipnoteTest, UsesInfoZipWhenThereIsNoPkzip) {
     if (!dos::FindProgram("zip", dos::SystemEnvironment())) {
         GTEST_SKIP() << "Info-ZIP zip is not installed";
@@ -228,8 +237,8 @@ TEST_F(ZipnoteTest, UsesInfoZipWhenThereIsNoPkzip) {
     folder_.Write("LOG", Log({"TIDES.ZIP    1234 01-01-93 Tide tables for Gull Harbor"}));
     EXPECT_EQ(Run({"LOG"}), 0);
     EXPECT_EQ(out_.str(), "\nTIDES.ZIP       03-15-92  Tide tables for Gull Harbor\n");
-    // zip takes the line without its LF; the CR of the DOS line end stays in the comment.
-    EXPECT_EQ(ArchiveComment(folder_.Read("tides.zip")), "Tide tables for Gull Harbor\r");
+    // zip takes the line without its LF, and would keep a CR before it.
+    EXPECT_EQ(ArchiveComment(folder_.Read("tides.zip")), "Tide tables for Gull Harbor");
     EXPECT_EQ(StampOf(folder_ / "tides.zip"), kNewest);
 }
 
