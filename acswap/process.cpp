@@ -7,9 +7,9 @@
 #include "acswap/phone.h"
 #include "dirfile/directory.h"
 #include "dirfile/entry_v1.h"
-#include "platform/dos/attributes.h"
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
+#include "platform/dos/output_file.h"
 #include "platform/dos/resolve.h"
 
 namespace acswap {
@@ -21,11 +21,17 @@ struct counters {
     int added = 0;    // entries that received the new area
 };
 
-int open_file(const std::string& name, dos::Lookup lookup, dos::OpenMode mode, dos::File& file,
-              std::string& path) {
-    const dos::Resolved resolved = dos::ResolvePath(name, lookup);
-    path = resolved.path;
-    return resolved.error != dos::kOk ? resolved.error : file.Open(path, mode);
+// The old file must be a regular file: a device such as /dev/zero would never end.
+int open_old(const std::string& name, dos::File& file) {
+    const dos::Resolved resolved = dos::ResolvePath(name, dos::Lookup::Existing);
+    return resolved.error != dos::kOk ? resolved.error
+                                      : file.Open(resolved.path, dos::OpenMode::ReadRegular);
+}
+
+// The new file is written beside the one of that name, which stays until the copy is complete.
+int open_new(const std::string& name, dos::OutputFile& file) {
+    const dos::Resolved resolved = dos::ResolvePath(name, dos::Lookup::ForCreate);
+    return resolved.error != dos::kOk ? resolved.error : file.Open(resolved.path);
 }
 
 bool read_all(dos::File& file, void* buffer, std::size_t size) {
@@ -110,31 +116,24 @@ bool copy_entries(dos::File& old_dir, dos::File& new_dir, const arguments& args,
 
 int process(const arguments& args, std::FILE* out) {
     dos::File old_dir;
-    dos::File new_dir;
-    std::string old_path;
-    std::string new_path;
-    if (open_file(args.old_file, dos::Lookup::Existing, dos::OpenMode::Read, old_dir, old_path)) {
+    dos::OutputFile new_dir;
+    if (open_old(args.old_file, old_dir)) {
         std::fprintf(out, old_open_failure, args.old_file.c_str());
         return -1;
     }
-    if (open_file(args.new_file, dos::Lookup::ForCreate, dos::OpenMode::Create, new_dir,
-                  new_path)) {
+    if (open_new(args.new_file, new_dir)) {
         std::fprintf(out, new_open_failure, args.new_file.c_str());
         return -1;
     }
-    // Only a plain file is deleted after a failure, never a device such as NUL.
-    dos::FileIdentity created;
-    const bool removable = new_dir.Identify(created) == dos::kOk && created.regular;
-
     counters count;
-    const bool header_ok = copy_header(old_dir, new_dir, out);
-    const bool entries_ok = copy_entries(old_dir, new_dir, args, count, out);
+    const bool header_ok = copy_header(old_dir, new_dir.file(), out);
+    const bool entries_ok = copy_entries(old_dir, new_dir.file(), args, count, out);
     old_dir.Close();
-    const bool closed = new_dir.Close() == dos::kOk;
-    if (!header_ok || !entries_ok || !closed) {
-        if (removable) {
-            dos::DeleteFile(new_path);
-        }
+    if (!header_ok || !entries_ok) {
+        new_dir.Abandon();
+        return -1;
+    }
+    if (new_dir.Commit() != dos::kOk) {
         return -1;
     }
     std::fprintf(out, success_summary, count.records, count.removed, args.old_area.c_str(),

@@ -20,21 +20,25 @@ bool IsVersion1(const std::string& InputFile, const dos::File& filePtrIn) {
            !BadExtension;
 }
 
-// Converts and closes both files. On failure the partial output is removed; a device given as
-// the output (NUL, say) is left alone.
-bool ConvertAndClose(dos::File& filePtrIn, dos::File& filePtrOut, const std::string& outputPath) {
-    dos::FileIdentity output;
-    const bool removable = filePtrOut.Identify(output) == dos::kOk && output.regular;
-    const bool converted = Convert(filePtrIn, filePtrOut);
+// Converts, closes the input and puts the output in place; on failure the old file of the
+// output's name is as it was.
+bool ConvertAndCommit(dos::File& filePtrIn, dos::OutputFile& filePtrOut) {
+    const bool converted = Convert(filePtrIn, filePtrOut.file());
     filePtrIn.Close();
-    const bool closed = filePtrOut.Close() == dos::kOk;
-    if (converted && closed) {
-        return true;
+    if (!converted) {
+        filePtrOut.Abandon();
+        return false;
     }
-    if (removable) {
-        dos::DeleteFile(outputPath);
+    return filePtrOut.Commit() == dos::kOk;
+}
+
+// After a failure, the renamed input goes back under its own name; where it cannot, the user
+// is told where it is.
+void PutBack(const std::string& backupPath, const std::string& inputPath,
+             const std::string& InputFile, std::FILE* out) {
+    if (dos::RenameFile(backupPath, inputPath) != dos::kOk) {
+        std::fprintf(out, kRenamed, InputFile.c_str());
     }
-    return false;
 }
 
 // Steps after the input has been opened and recognised: the rename, the output and the
@@ -45,18 +49,32 @@ void ConvertInput(std::string InputFile, const std::string& inputPath,
     // Looked up before the rename, so that an output named like the input is written under the
     // input's own name as the folder holds it.
     const dos::Resolved output = dos::ResolvePath(OutputFile, dos::Lookup::ForCreate);
-    if (rename && SwapFilenames(inputPath, InputFile) != dos::kOk) {
-        std::fprintf(out, kNotRenamed, BackupName(InputFile).c_str());
-        return;
-    }
-    dos::File filePtrOut;
-    if (output.error != dos::kOk || OpenOutfile(output.path, filePtrIn, filePtrOut) != dos::kOk) {
+    const std::string target = OutputTarget(output.path);
+    if (output.error != dos::kOk || IsAnotherNameOfInput(target, inputPath, filePtrIn)) {
         std::fputs(kOutputNotOpened, out);
         ProgramSyntax(out);
         return;
     }
-    if (!ConvertAndClose(filePtrIn, filePtrOut, output.path)) {
-        std::fputs(kNotConverted, out);
+    std::string backupPath;
+    if (rename && SwapFilenames(inputPath, InputFile, backupPath) != dos::kOk) {
+        std::fprintf(out, kNotRenamed, BackupName(InputFile).c_str());
+        return;
+    }
+    dos::OutputFile filePtrOut;
+    const char* failure = nullptr;
+    if (OpenOutfile(target, filePtrIn, filePtrOut) != dos::kOk) {
+        failure = kOutputNotOpened;
+    } else if (!ConvertAndCommit(filePtrIn, filePtrOut)) {
+        failure = kNotConverted;
+    }
+    if (failure != nullptr) {
+        std::fputs(failure, out);
+        if (failure == kOutputNotOpened) {
+            ProgramSyntax(out);
+        }
+        if (rename) {
+            PutBack(backupPath, inputPath, InputFile, out);
+        }
         return;
     }
     if (rename) {

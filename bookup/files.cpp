@@ -14,7 +14,7 @@ int OpenInfile(const std::string& name, std::string& path, dos::File& file) {
         return resolved.error;
     }
     path = resolved.path;
-    return file.Open(path, dos::OpenMode::Read);
+    return file.Open(path, dos::OpenMode::ReadRegular);
 }
 
 bool CompareFiles(const std::string& InputFile, const std::string& OutputFile) {
@@ -25,7 +25,7 @@ std::string BackupName(const std::string& InputFile) {
     return dos::UpperCase(dos::SplitName(InputFile).base + ".$IR");
 }
 
-int SwapFilenames(const std::string& inputPath, std::string& InputFile) {
+int SwapFilenames(const std::string& inputPath, std::string& InputFile, std::string& backupPath) {
     const std::string newName = BackupName(InputFile);
     const dos::Resolved target = dos::ResolvePath(newName, dos::Lookup::ForCreate);
     if (target.error != dos::kOk) {
@@ -35,10 +35,24 @@ int SwapFilenames(const std::string& inputPath, std::string& InputFile) {
         return error;
     }
     InputFile = newName;
+    backupPath = target.path;
     return dos::kOk;
 }
 
-int OpenOutfile(const std::string& path, const dos::File& input, dos::File& output) {
+std::string OutputTarget(const std::string& path) {
+    std::string target;
+    return dos::SystemFiles().RealPath(path, target) == 0 ? target : path;
+}
+
+bool IsAnotherNameOfInput(const std::string& target, const std::string& inputPath,
+                          const dos::File& input) {
+    dos::FileIdentity reading;
+    dos::FileIdentity existing;
+    return input.Identify(reading) == dos::kOk && dos::IdentifyFile(target, existing) == dos::kOk &&
+           existing.SameFileAs(reading) && target != OutputTarget(inputPath);
+}
+
+int OpenOutfile(const std::string& path, const dos::File& input, dos::OutputFile& output) {
     dos::FileIdentity reading;
     dos::FileIdentity existing;
     if (const int error = input.Identify(reading)) {
@@ -47,7 +61,7 @@ int OpenOutfile(const std::string& path, const dos::File& input, dos::File& outp
     if (dos::IdentifyFile(path, existing) == dos::kOk && existing.SameFileAs(reading)) {
         return dos::kAccessDenied;
     }
-    return output.Open(path, dos::OpenMode::Create);
+    return output.Open(path);
 }
 
 }  // namespace bookup

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dos/file.h"
+#include "platform/dos/output_file.h"
 
 namespace bookup {
 
@@ -21,12 +22,23 @@ bool CompareFiles(const std::string& InputFile, const std::string& OutputFile);
 std::string BackupName(const std::string& InputFile);
 
 // Renames the input, found at `inputPath`, to BackupName(InputFile); an existing file of that
-// name (in any case) is never replaced. On success `InputFile` becomes the new name; on failure
-// nothing has changed.
-int SwapFilenames(const std::string& inputPath, std::string& InputFile);
+// name (in any case) is never replaced. On success `InputFile` becomes the new name and
+// `backupPath` its Linux path; on failure nothing has changed.
+int SwapFilenames(const std::string& inputPath, std::string& InputFile, std::string& backupPath);
 
-// Creates or truncates `path` (a Linux path) for binary writing; refused (access denied) when
-// it leads to the file that `input` reads, which must never be written.
-int OpenOutfile(const std::string& path, const dos::File& input, dos::File& output);
+// The Linux path that the output, resolved to `path`, is written to: a symbolic link's target.
+// Taken before the input is renamed, so that an output that names the input (through a link,
+// say) takes the input's place.
+std::string OutputTarget(const std::string& path);
+
+// True when the output at `target` (see OutputTarget) is the file that `input` reads under
+// another name, a hard link: renaming the input would not free it, so it is never written.
+bool IsAnotherNameOfInput(const std::string& target, const std::string& inputPath,
+                          const dos::File& input);
+
+// Opens the output at `path` (a Linux path) for binary writing; the old file of that name
+// stays until the output is committed (see platform/dos/output_file.h). Refused (access denied)
+// when it leads to the file that `input` reads, which must never be written.
+int OpenOutfile(const std::string& path, const dos::File& input, dos::OutputFile& output);
 
 }  // namespace bookup

@@ -21,7 +21,7 @@ FileKind RecognizeFile(const std::string& path) {
 
 int LoadWhole(const std::string& path, DialingDirectory& directory) {
     dos::File file;
-    if (const int error = file.Open(path, dos::OpenMode::Read)) {
+    if (const int error = file.Open(path, dos::OpenMode::ReadRegular)) {
         return error;
     }
     std::string bytes(kDirectorySize, '\0');
@@ -44,7 +44,7 @@ int ReadOneEntry(const std::string& path, std::size_t n, DirectoryEntry& entry) 
     dos::File file;
     EntryBytes bytes{};
     std::size_t got = 0;
-    int error = file.Open(path, dos::OpenMode::Read);
+    int error = file.Open(path, dos::OpenMode::ReadRegular);
     if (error == dos::kOk) {
         error = file.Seek(EntryOffset(n));
     }

@@ -63,7 +63,7 @@ class ProgressLine {
 
 }  // namespace
 
-CopyResult CopyRecords(dos::File& input, dos::File& output, console::Console& console,
+CopyResult CopyRecords(dos::File& input, dos::OutputFile& output, console::Console& console,
                        const console::Clock& clock) {
     CopyResult result;
     RecordReader reader(input);
@@ -76,7 +76,7 @@ CopyResult CopyRecords(dos::File& input, dos::File& output, console::Console& co
     while (result.writeError == 0 && reader.Next(record)) {
         end = PutRecordLine(record, end);
         if (end >= lines.data() + kOutputBuffer) {
-            result.writeError = output.Write(lines.data(), Size(lines, end));
+            result.writeError = output.file().Write(lines.data(), Size(lines, end));
             end = lines.data();
             progress.Send();
         }
@@ -84,12 +84,14 @@ CopyResult CopyRecords(dos::File& input, dos::File& output, console::Console& co
         progress.Show(count);
     }
     if (result.writeError == 0 && end != lines.data()) {
-        result.writeError = output.Write(lines.data(), Size(lines, end));
+        result.writeError = output.file().Write(lines.data(), Size(lines, end));
     }
     result.readError = reader.error();
     input.Close();
-    if (const int error = output.Close(); result.writeError == 0) {
-        result.writeError = error;
+    if (result.readError != 0 || result.writeError != 0) {
+        output.Abandon();
+    } else {
+        result.writeError = output.Commit();
     }
     if (result.readError == 0 && result.writeError == 0) {
         progress.Finish(count);

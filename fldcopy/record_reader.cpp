@@ -18,8 +18,10 @@ bool RecordReader::Refill() {
     const std::size_t wanted = buffer_.size() - end_;
     std::size_t got = 0;
     error_ = file_.Read(buffer_.data() + end_, wanted, got);
-    end_ += got;
-    ended_ = error_ != 0 || got < wanted;
+    const auto* stop =
+        static_cast<const char*>(std::memchr(buffer_.data() + end_, kEndOfText, got));
+    ended_ = error_ != 0 || got < wanted || stop != nullptr;
+    end_ = stop != nullptr ? static_cast<std::size_t>(stop - buffer_.data()) : end_ + got;
     return true;
 }
 

@@ -3,7 +3,8 @@
 //
 // CR LF is one line end (so is a lone LF); a CR elsewhere is a character. A record is a line's
 // characters and its line end, but at most 511 characters: the rest of a longer line comes as
-// the following records. The last line needs no line end.
+// the following records. The last line needs no line end. A Ctrl-Z (1A hex) ends the text:
+// nothing from it on is read.
 
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@ namespace fldcopy {
 
 // The most characters one record holds, its line end counted.
 constexpr std::size_t kRecordLimit = 511;
+constexpr char kEndOfText = '\x1a';
 
 class RecordReader {
   public:

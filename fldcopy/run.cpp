@@ -40,16 +40,18 @@ int Fail(console::Console& console, const char* format, const std::string& progr
     return 1;
 }
 
-int OpenFile(const std::string& name, dos::Lookup lookup, dos::OpenMode mode,
-             const dos::Environment& environment, dos::File& file) {
+template <typename OpenedFile, typename... Mode>
+int OpenFile(const std::string& name, dos::Lookup lookup, const dos::Environment& environment,
+             OpenedFile& file, Mode... mode) {
     const dos::Resolved resolved = dos::ResolvePath(name, lookup, environment);
     if (resolved.error != 0) {
         return resolved.error;
     }
-    return file.Open(resolved.path, mode);
+    return file.Open(resolved.path, mode...);
 }
 
-// Creating the output truncates it, so an output that is the input itself would lose the input.
+// The output takes the place of the file of its name, so an output that is the input itself
+// would lose the input.
 bool IsTheInput(const std::string& outputName, const dos::File& input,
                 const dos::Environment& environment) {
     const dos::Resolved output = dos::ResolvePath(outputName, dos::Lookup::Existing, environment);
@@ -72,14 +74,13 @@ int Run(const std::vector<std::string>& arguments, Services services) {
     const std::string& inputName = arguments[1];
     const std::string& outputName = arguments[2];
     dos::File input;
-    if (OpenFile(inputName, dos::Lookup::Existing, dos::OpenMode::Read, services.environment,
-                 input) != 0) {
+    if (OpenFile(inputName, dos::Lookup::Existing, services.environment, input,
+                 dos::OpenMode::Read) != 0) {
         return Fail(console, kInputOpenFailure, program, inputName);
     }
-    dos::File output;
+    dos::OutputFile output;
     if (IsTheInput(outputName, input, services.environment) ||
-        OpenFile(outputName, dos::Lookup::ForCreate, dos::OpenMode::Create, services.environment,
-                 output) != 0) {
+        OpenFile(outputName, dos::Lookup::ForCreate, services.environment, output) != 0) {
         return Fail(console, kOutputOpenFailure, program, outputName);
     }
     const CopyResult result = CopyRecords(input, output, console, services.clock);

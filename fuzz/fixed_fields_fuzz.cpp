@@ -1,7 +1,7 @@
 // The fixed-field copier from any bytes: the input is cut into records as a plain reading of
-// DOS text lines into a 512-byte buffer gives them, whatever the size of the reader's own
-// buffer, and each record into its seven fields, as wide as the table says, quoted where it
-// says, with nothing escaped and CR LF at the end.
+// DOS text lines into a 512-byte buffer gives them (the text ending at a Ctrl-Z), whatever the
+// size of the reader's own buffer, and each record into its seven fields, as wide as the table
+// says, quoted where it says, with nothing escaped and CR LF at the end.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,8 +20,10 @@ namespace {
 using fuzz::Check;
 using Records = std::vector<std::string>;
 
-// CR LF becomes LF, then the text is cut after each LF and after every 511 characters.
+// The text up to a Ctrl-Z; CR LF becomes LF, then the text is cut after each LF and after every
+// 511 characters.
 Records ReferenceRecords(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find(fldcopy::kEndOfText));
     Records records;
     std::string current;
     for (std::size_t i = 0; i < bytes.size(); ++i) {

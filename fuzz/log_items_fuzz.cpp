@@ -52,9 +52,10 @@ class ReferenceReader {
             ++at_;
         }
     }
-    // Takes a comma or a CR that ends an item.
+    // Takes a comma, a CR or an LF that ends an item.
     bool TakeEnd() {
-        if (at_ < bytes_.size() && (bytes_[at_] == ',' || bytes_[at_] == '\r')) {
+        const std::string_view ends(",\r\n", 3);
+        if (at_ < bytes_.size() && ends.find(bytes_[at_]) != std::string_view::npos) {
             lineFeedMayFollow_ = bytes_[at_++] == '\r';
             return true;
         }
@@ -77,7 +78,7 @@ class ReferenceReader {
         }
         while (at_ < bytes_.size() && !TakeEnd()) {
             const char c = bytes_[at_++];
-            if (c != '\n' && c != '\0') {
+            if (c != '\0') {
                 item += c;
             }
         }

@@ -1,5 +1,6 @@
 // scrtidy's formatter from any bytes: the first 14 bytes are the values of the settings record,
-// the rest is a script. Lines are read as the line rules say whatever the reader's buffer size;
+// the rest is a script. Lines are read as the line rules say whatever the reader's buffer size,
+// and the first line end is the one the file is written back with;
 // each line comes out as its own text, only re-cased, after an indent that keeps within the
 // right bound; lines between ";SCRTIDY-" and ";SCRTIDY+" come out as they went in.
 
@@ -26,29 +27,25 @@ using Lines = std::vector<std::string>;
 Lines ReferenceLines(std::string_view bytes) {
     Lines lines;
     std::string line;
-    bool afterTextLineFeed = false;
     std::size_t i = 0;
-    const auto endAtReturn = [&] {
-        ++i;
-        if (i < bytes.size() && bytes[i] == '\n') {
+    const auto endOfLine = [&] {
+        if (bytes[i++] == '\r' && i < bytes.size() && bytes[i] == '\n') {
             ++i;
         }
-        afterTextLineFeed = false;
     };
     while (i < bytes.size()) {
-        if (bytes[i] == '\r' && !afterTextLineFeed) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
             lines.push_back(line);
             line.clear();
-            endAtReturn();
+            endOfLine();
             continue;
         }
-        afterTextLineFeed = bytes[i] == '\n';
         line += bytes[i++];
         if (line.size() == scrtidy::kLongestLine) {
             lines.push_back(line);
             line.clear();
-            if (i < bytes.size() && bytes[i] == '\r' && !afterTextLineFeed) {
-                endAtReturn();
+            if (i < bytes.size() && (bytes[i] == '\r' || bytes[i] == '\n')) {
+                endOfLine();
             }
         }
     }
@@ -73,6 +70,17 @@ Lines ReadLines(const std::string& path, std::size_t bufferSize) {
         Check(line.size() <= scrtidy::kLongestLine, "a line holds 255 characters at most");
         lines.emplace_back(line);
     }
+}
+
+void CheckFirstLineEnd(const std::string& path, std::string_view bytes) {
+    dos::File file;
+    Check(file.Open(path, dos::OpenMode::Read) == 0, "the script opens");
+    scrtidy::LineReader reader(file, 1 << 16);
+    scrtidy::LineEnd end = scrtidy::LineEnd::CarriageReturnLineFeed;
+    Check(reader.FirstLineEnd(end) == 0, "a readable script reads without fault");
+    const std::size_t first = bytes.find_first_of(std::string_view("\r\n", 2));
+    const bool lineFeed = first != std::string_view::npos && bytes[first] == '\n';
+    Check((end == scrtidy::LineEnd::LineFeed) == lineFeed, "the first line end is the first found");
 }
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -139,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Lines lines = ReadLines(path, 1 << 16);
     Check(ReadLines(path, 1 + choice * 4) == lines, "the buffer size does not change the lines");
     Check(ReferenceLines(script) == lines, "lines follow the line rules");
+    CheckFirstLineEnd(path, script);
     CheckFormatting(lines, settings);
     return 0;
 }

@@ -114,13 +114,13 @@ std::string_view ItemReader::Plain() {
             continue;
         }
         const char stop = buffer_[at_];
-        if (stop == ',' || stop == '\r') {
+        if (stop != '\0') {
             const std::string_view item = Finish(start);
             ++at_;
             lineFeedMayFollow_ = stop == '\r';
             return item;
         }
-        Gather(start);  // a line feed or NUL inside the item is dropped
+        Gather(start);  // a NUL inside the item is dropped
         start = ++at_;
     }
 }
@@ -142,7 +142,7 @@ std::string_view ItemReader::Quoted() {
     }
     ++at_;
     SkipBlanks();
-    if (Fill() && (buffer_[at_] == ',' || buffer_[at_] == '\r')) {
+    if (Fill() && (buffer_[at_] == ',' || buffer_[at_] == '\r' || buffer_[at_] == '\n')) {
         lineFeedMayFollow_ = buffer_[at_] == '\r';
         ++at_;
     }

@@ -1,12 +1,13 @@
 #pragma once
 // Turns a text file into items, the way BASIC's INPUT # reads text variables:
 //
+// - a line ends at a CR, with an LF right after it taken as part of that line end, or at an
+//   LF of its own (a log edited on Linux);
 // - blanks before an item are skipped; an empty line is an empty item;
 // - an item that begins with a double quote runs to the next one, line ends and all; after the
-//   closing quote blanks are skipped and a comma or a line end (CR, with an LF after it) is
-//   taken too;
-// - any other item runs to the first comma or CR, which is taken and is not part of it, as is
-//   an LF right after that CR; line feeds and NULs inside it are dropped, blanks kept;
+//   closing quote blanks are skipped and a comma or a line end is taken too;
+// - any other item runs to the first comma or line end, which is taken and is not part of it;
+//   NULs inside it are dropped, blanks kept;
 // - the end of the file ends an item.
 //
 // The file is read in large pieces; an item comes back as a view that lasts until the next call.

@@ -1,7 +1,9 @@
 #include "logtot/run.h"
 #include "platform/console/stream_console.h"
+#include "platform/dos/signals.h"
 
 int main(int argc, char** argv) {
+    dos::SetUpSignals();
     console::StreamConsole console;
     return logtot::Run({argv, argv + argc}, {console, console::SystemClock(),
                                              dos::SystemEnvironment(), dos::SystemFiles()});

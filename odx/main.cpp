@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "odx/screens/startup.h"
+#include "platform/dos/signals.h"
 #include "platform/pc/terminal.h"
 
 int main(int argc, char** argv) {
+    dos::SetUpSignals();
     std::string error;
     const auto terminal = pc::Terminal::Open({}, &error);
     if (!terminal) {

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "platform/dos/environment.h"
+#include "platform/dos/signals.h"
 #include "platform/pc/terminal.h"
 #include "protmenu/protocol_menu.h"
 
 int main() {
+    dos::SetUpSignals();
     pc::TerminalOptions options;
     options.default_colours = true;
     std::string error;

@@ -1,5 +1,7 @@
 #include "protmenu/menu_file.h"
 
+#include <algorithm>
+
 #include "platform/dos/file.h"
 #include "platform/dos/resolve.h"
 
@@ -9,14 +11,16 @@ namespace {
 // Reads whole records one after another from a starting record.
 class RecordReader {
   public:
-    RecordReader(const std::string& path, std::uint64_t first) {
-        open_ = file_.Open(path, dos::OpenMode::Read) == 0 && file_.Seek(first * kRecordSize) == 0;
+    RecordReader(const std::string& path, std::uint64_t first) : next_(first) {
+        open_ = file_.Open(path, dos::OpenMode::ReadRegular) == 0 &&
+                file_.Seek(first * kRecordSize) == 0;
     }
 
     std::optional<MenuRecord> Next() {
         RecordBytes bytes{};
         std::size_t got = 0;
-        if (!open_ || file_.Read(bytes.data(), bytes.size(), got) != 0 || got != bytes.size()) {
+        if (!open_ || next_++ >= kMostRecords || file_.Read(bytes.data(), bytes.size(), got) != 0 ||
+            got != bytes.size()) {
             open_ = false;
             return std::nullopt;
         }
@@ -25,6 +29,7 @@ class RecordReader {
 
   private:
     dos::File file_;
+    std::uint64_t next_;  // the index of the record that Next reads
     bool open_ = false;
 };
 
@@ -37,10 +42,10 @@ std::string MenuFile::Path() const {
 std::uint64_t MenuFile::RecordCount() const {
     dos::File file;
     std::uint64_t length = 0;
-    if (file.Open(Path(), dos::OpenMode::Read) != 0 || file.Length(length) != 0) {
+    if (file.Open(Path(), dos::OpenMode::ReadRegular) != 0 || file.Length(length) != 0) {
         return 0;
     }
-    return length / kRecordSize;
+    return std::min(length / kRecordSize, kMostRecords);
 }
 
 std::optional<MenuRecord> MenuFile::Record(std::uint64_t index) const {

@@ -2,8 +2,9 @@
 // filesrec.dat in the start folder, read as the menu needs it.
 //
 // Each call opens the file and closes it again, so the file may be changed while the program
-// runs. A missing or unreadable file holds no records, and reading always stops at the end of
-// the file: bytes after the last whole record are no record.
+// runs. A missing or unreadable file, or one that is not a regular file, holds no records, and
+// reading always stops at the end of the file or after kMostRecords: bytes after the last whole
+// record are no record.
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,8 @@ namespace protmenu {
 
 constexpr const char* kMenuFileName = "filesrec.dat";
 constexpr int kPageSize = 38;
+// The menu's page counter is one byte: no record past its 256 pages is ever read.
+constexpr std::uint64_t kMostRecords = 256 * kPageSize;
 
 class MenuFile {
   public:

@@ -1,10 +1,12 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/dos/signals.h"
 #include "platform/pc/terminal.h"
 #include "quickdir/quickdir.h"
 
 int main(int argc, char** argv) {
+    dos::SetUpSignals();
     std::string error;
     auto terminal = pc::Terminal::Open({}, &error);
     if (!terminal) {

@@ -51,7 +51,7 @@ std::string ListLine(int number, const dirfile::DirectoryEntry& entry) {
 std::optional<Fatal> PLoadList(const std::string& path, kit::Window& window,
                                std::vector<std::string>& lines) {
     dos::File file;
-    if (file.Open(path, dos::OpenMode::Read) != dos::kOk) {
+    if (file.Open(path, dos::OpenMode::ReadRegular) != dos::kOk) {
         return kListOpenFailed;
     }
     if (file.Seek(dirfile::kHeaderSize) != dos::kOk) {

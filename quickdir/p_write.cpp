@@ -8,6 +8,7 @@
 #include "dirfile/directory.h"
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
+#include "platform/dos/size_limit.h"
 #include "platform/kit/window.h"
 #include "quickdir/colours.h"
 #include "quickdir/notice.h"
@@ -29,10 +30,11 @@ uint8_t DigitValue(const std::string& text) {
     return static_cast<uint8_t>((digit ? text[0] - '0' : 0) & 0x7F);
 }
 
-// The decimal value of a text, as a 16-bit word: leading blanks and a sign are taken, and the
-// digits up to the first other character; a text without digits gives 0. A value past the
-// word's range stops at its end instead of wrapping round (70000 calls are not 4464).
-int16_t WordValue(const std::string& text) {
+// The number of calls a text gives: its decimal value (leading blanks and a sign are taken,
+// and the digits up to the first other character; a text without digits gives 0), kept in the
+// field's range of 0 to 32767. A value past either end stops there instead of wrapping round
+// (70000 calls are not 4464, and -5 calls are none).
+int16_t CallsValue(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
         ++i;
@@ -46,7 +48,7 @@ int16_t WordValue(const std::string& text) {
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = std::min(value * 10 + (text[i] - '0'), kLimit);
     }
-    return static_cast<int16_t>(negative ? -value : std::min(value, kLimit - 1));
+    return static_cast<int16_t>(negative ? 0 : std::min(value, kLimit - 1));
 }
 
 std::string DateText(const std::string& text) {
@@ -58,7 +60,10 @@ std::string DateText(const std::string& text) {
 
 int WriteInPlace(dos::File& file, std::size_t n, const dirfile::DirectoryEntry& entry) {
     const dirfile::EntryBytes bytes = dirfile::EncodeEntry(entry);
-    int error = file.Seek(dirfile::EntryOffset(n));
+    // A write that the file-size limit would stop halfway is not begun.
+    int error = dos::WithinFileSizeLimit(dirfile::EntryOffset(n) + bytes.size())
+                    ? file.Seek(dirfile::EntryOffset(n))
+                    : dos::kDiskWriteError;
     if (error == dos::kOk) {
         error = file.Write(bytes.data(), bytes.size());
     }
@@ -79,7 +84,7 @@ dirfile::DirectoryEntry BuildEntry(const FormBuffer& buffer, const SelectedCodes
     entry.Duplex = static_cast<uint8_t>(codes.duplex);
     entry.Script.Set(Padded(buffer[kScriptField], kFileNameWidth));
     entry.LastCallDate.Set(DateText(buffer[kLastOnField]));
-    entry.TotalCalls = WordValue(buffer[kTotalCallsField]);
+    entry.TotalCalls = CallsValue(buffer[kTotalCallsField]);
     entry.Protocol = static_cast<uint8_t>(codes.protocol);
     entry.Emulation = static_cast<uint8_t>(codes.emulation);
     entry.Mode = static_cast<uint8_t>(codes.mode);

@@ -1,11 +1,17 @@
 #include "scrtidy/format_run.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
+#include "platform/dos/output_file.h"
 #include "platform/dos/resolve.h"
+#include "scrtidy/backup_file.h"
 #include "scrtidy/backup_name.h"
 #include "scrtidy/formatter.h"
 #include "scrtidy/line_reader.h"
@@ -20,28 +26,53 @@ RunResult Failed(int error) {
     return {RunEnd::Fault, error};
 }
 
-// Frees the backup name and moves the script there. A folder is never renamed: it would
-// fail as soon as it was opened for reading, after it had been moved.
-int MoveToBackup(const std::string& script, const std::string& backup) {
-    dos::FileInfo info;
-    if (const int error = dos::GetFileInfo(script, info)) {
-        return error;
+// The Linux paths of the run: the script, a symbolic link followed to the file it points to,
+// and the backup, beside that file and named after it.
+struct RunPaths {
+    std::string script;
+    std::string backup;
+};
+
+bool IsLink(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+RunResult FindPaths(const std::string& name, const RunSettings& settings,
+                    const dos::Environment& environment, RunPaths& paths) {
+    std::string backupName = BackupName(name, settings.backupExtension);
+    if (BackupIsTheFile(name, backupName)) {
+        return {RunEnd::BackupIsTheFile, 0};
     }
-    if (info.attributes & dos::kDirectory) {
-        return dos::kAccessDenied;
+    const dos::Resolved script = dos::ResolvePath(name, dos::Lookup::Existing, environment);
+    if (script.error != dos::kOk) {
+        return Failed(script.error);
     }
-    if (dos::GetFileInfo(backup, info) == dos::kOk) {
-        if (const int error = dos::DeleteFile(backup)) {
-            return error;
+    paths.script = script.path;
+    char target[PATH_MAX];
+    if (IsLink(script.path) && realpath(script.path.c_str(), target) != nullptr) {
+        paths.script = target;
+        backupName = BackupName(paths.script, settings.backupExtension);
+        if (BackupIsTheFile(paths.script, backupName)) {
+            return {RunEnd::BackupIsTheFile, 0};
         }
     }
-    return dos::RenameFile(script, backup);
+    const dos::Resolved backup = dos::ResolvePath(backupName, dos::Lookup::ForCreate, environment);
+    if (backup.error != dos::kOk) {
+        return Failed(backup.error);
+    }
+    paths.backup = backup.path;
+    return {};
 }
 
 int FormatLines(dos::File& input, dos::File& output, const RunSettings& settings,
                 Console& console) {
     LineReader reader(input);
-    OutputFile writer(output);
+    LineEnd lineEnd = LineEnd::CarriageReturnLineFeed;
+    if (const int error = reader.FirstLineEnd(lineEnd)) {
+        return error;
+    }
+    OutputFile writer(output, lineEnd);
     Formatter formatter(settings);
     for (;;) {
         std::string_view raw;
@@ -58,43 +89,57 @@ int FormatLines(dos::File& input, dos::File& output, const RunSettings& settings
         }
         console.Line(line.substr(0, std::min(line.size(), kScreenWidth)));
     }
-    return writer.Close();
+    return writer.Flush();
+}
+
+// With the backup set to be deleted, no old backup is left either.
+int RemoveOldBackup(const std::string& backup) {
+    struct stat info {};
+    if (lstat(backup.c_str(), &info) != 0) {
+        return dos::kOk;
+    }
+    return dos::DeleteFile(backup);
+}
+
+// Formats the script into a fresh file that takes its place (with its mode and owner) only
+// when complete: on any failure the script is as it was.
+int FormatInPlace(const RunPaths& paths, const RunSettings& settings, Console& console) {
+    // Only a regular file is formatted: a folder, a FIFO or a device is refused at once.
+    dos::File input;
+    if (const int error = input.Open(paths.script, dos::OpenMode::ReadRegular)) {
+        return error;
+    }
+    dos::OutputFile output;
+    if (const int error = output.Open(paths.script)) {
+        return error;
+    }
+    int error = FormatLines(input, output.file(), settings, console);
+    if (error == dos::kOk) {
+        error = input.Close();
+    }
+    if (error == dos::kOk && settings.backupKept) {
+        error = KeepBackup(paths.script, paths.backup);
+    }
+    if (error != dos::kOk) {
+        output.Abandon();
+        return error;
+    }
+    if (const int committed = output.Commit()) {
+        return committed;
+    }
+    return settings.backupKept ? dos::kOk : RemoveOldBackup(paths.backup);
 }
 
 }  // namespace
 
 RunResult FormatScript(const std::string& name, const RunSettings& settings, Console& console,
                        const dos::Environment& environment) {
-    const std::string backupName = BackupName(name, settings.backupExtension);
-    if (BackupIsTheFile(name, backupName)) {
-        return {RunEnd::BackupIsTheFile, 0};
+    RunPaths paths;
+    if (const RunResult found = FindPaths(name, settings, environment, paths);
+        found.end != RunEnd::Done) {
+        return found;
     }
-    const dos::Resolved script = dos::ResolvePath(name, dos::Lookup::Existing, environment);
-    if (script.error != dos::kOk) {
-        return Failed(script.error);
-    }
-    const dos::Resolved backup = dos::ResolvePath(backupName, dos::Lookup::ForCreate, environment);
-    if (backup.error != dos::kOk) {
-        return Failed(backup.error);
-    }
-    if (const int error = MoveToBackup(script.path, backup.path)) {
-        return Failed(error);
-    }
-    dos::File input;
-    dos::File output;
-    int error = input.Open(backup.path, dos::OpenMode::Read);
-    if (error == dos::kOk) {
-        error = output.Open(script.path, dos::OpenMode::Create);
-    }
-    if (error == dos::kOk) {
-        error = FormatLines(input, output, settings, console);
-    }
-    if (error == dos::kOk) {
-        error = input.Close();
-    }
-    if (error == dos::kOk && !settings.backupKept) {
-        error = dos::DeleteFile(backup.path);
-    }
+    const int error = FormatInPlace(paths, settings, console);
     return error == dos::kOk ? RunResult{} : Failed(error);
 }
 

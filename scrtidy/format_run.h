@@ -1,6 +1,10 @@
 #pragma once
-// The formatting run: the script is renamed to its backup name, the formatted text is written
-// under its own name, and the backup is deleted unless it is to be kept.
+// The formatting run: the formatted text goes to a fresh file that takes the script's place
+// (with its mode, and its owner where that can be kept) only when it is complete, and the
+// script's old text is kept under the backup name unless the backup is to be deleted. A
+// symbolic link is followed: the file it points to is formatted, its backup goes beside that
+// file, and the link stays. A script with other hard links is rewritten in place. On any
+// failure the script and an old backup are as they were.
 
 #include <string>
 

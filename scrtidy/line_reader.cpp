@@ -9,6 +9,14 @@ namespace {
 // A whole piece with its carriage return and line feed.
 constexpr std::size_t kLookahead = kLongestLine + 2;
 
+// The place of the first carriage return or line feed in `bytes`, or `size` when none.
+std::size_t FindLineEnd(const char* bytes, std::size_t size) {
+    const auto* cr = static_cast<const char*>(std::memchr(bytes, '\r', size));
+    const std::size_t before = cr != nullptr ? static_cast<std::size_t>(cr - bytes) : size;
+    const auto* lf = static_cast<const char*>(std::memchr(bytes, '\n', before));
+    return lf != nullptr ? static_cast<std::size_t>(lf - bytes) : before;
+}
+
 }  // namespace
 
 LineReader::LineReader(dos::File& file, std::size_t bufferSize)
@@ -30,27 +38,17 @@ int LineReader::Fill() {
     return error;
 }
 
-std::size_t LineReader::PieceLength(const char* start, std::size_t limit, bool& endsAtReturn,
-                                    bool& textLineFeed) const {
-    // Most lines hold no line feed of their own: the first carriage return ends them.
-    const auto* cr = static_cast<const char*>(std::memchr(start, '\r', limit));
-    const std::size_t before = cr != nullptr ? static_cast<std::size_t>(cr - start) : limit;
-    const bool returnIsText = afterTextLineFeed_ && before == 0;
-    if (!returnIsText && std::memchr(start, '\n', before) == nullptr) {
-        endsAtReturn = cr != nullptr;
-        textLineFeed = false;
-        return before;
+int LineReader::FirstLineEnd(LineEnd& end) {
+    end = LineEnd::CarriageReturnLineFeed;
+    if (const int error = Fill()) {
+        return error;
     }
-    textLineFeed = afterTextLineFeed_;
-    for (std::size_t i = 0; i < limit; ++i) {
-        if (start[i] == '\r' && !textLineFeed) {
-            endsAtReturn = true;
-            return i;
-        }
-        textLineFeed = start[i] == '\n';
+    const char* start = buffer_.get() + begin_;
+    const std::size_t at = FindLineEnd(start, end_ - begin_);
+    if (at < end_ - begin_ && start[at] == '\n') {
+        end = LineEnd::LineFeed;
     }
-    endsAtReturn = false;
-    return limit;
+    return dos::kOk;
 }
 
 int LineReader::Next(std::string_view& line, bool& got) {
@@ -63,25 +61,17 @@ int LineReader::Next(std::string_view& line, bool& got) {
         return dos::kOk;
     }
     const char* start = buffer_.get() + begin_;
-    bool endsAtReturn = false;
-    bool textLineFeed = false;
-    const std::size_t length =
-        PieceLength(start, std::min(available, kLongestLine), endsAtReturn, textLineFeed);
-    if (!endsAtReturn && length == kLongestLine && length < available && start[length] == '\r' &&
-        !textLineFeed) {
-        endsAtReturn = true;
-    }
-    std::size_t used = length;
-    if (endsAtReturn) {
-        ++used;
-        if (used < available && start[used] == '\n') {
+    // A line end right after a full piece is looked for too.
+    const std::size_t length = FindLineEnd(start, std::min(available, kLongestLine + 1));
+    const std::size_t kept = std::min(length, kLongestLine);
+    std::size_t used = kept;
+    if (used < available && (start[used] == '\r' || start[used] == '\n')) {
+        if (start[used++] == '\r' && used < available && start[used] == '\n') {
             ++used;
         }
-        textLineFeed = false;
     }
-    afterTextLineFeed_ = textLineFeed;
     begin_ += used;
-    line = std::string_view(start, length);
+    line = std::string_view(start, kept);
     return dos::kOk;
 }
 

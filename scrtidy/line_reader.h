@@ -1,9 +1,8 @@
 #pragma once
-// Reads a script source line by line, the way the formatter has always split it: a line ends
-// at a carriage return, and a line feed right after that carriage return is skipped. A line
-// feed anywhere else is part of the text, and so is a carriage return that directly follows
-// such a line feed. A line longer than 255 characters is handed out in pieces of 255; a
-// carriage return right after a full piece still ends that piece's line.
+// Reads a script source line by line. A line ends at a carriage return, with a line feed right
+// after it taken as part of that line end, or at a line feed of its own (a file edited on
+// Linux). A line longer than 255 characters is handed out in pieces of 255; a line end right
+// after a full piece still ends that piece's line.
 
 #include <cstddef>
 #include <memory>
@@ -16,6 +15,12 @@ namespace scrtidy {
 
 constexpr std::size_t kLongestLine = 255;
 
+// How the first line of a file ends, which decides how the file is written back.
+enum class LineEnd {
+    CarriageReturnLineFeed,  // also a lone carriage return, or no line end at all
+    LineFeed,
+};
+
 class LineReader {
   public:
     explicit LineReader(dos::File& file, std::size_t bufferSize = 1 << 20);
@@ -24,10 +29,12 @@ class LineReader {
     // the file. Returns 0 or a DOS error code.
     int Next(std::string_view& line, bool& got);
 
+    // Sets `end` to the line end of the file's first line, looking no further than the
+    // reader's buffer. Called before the first line is read.
+    int FirstLineEnd(LineEnd& end);
+
   private:
     int Fill();
-    std::size_t PieceLength(const char* start, std::size_t limit, bool& endsAtReturn,
-                            bool& textLineFeed) const;
 
     dos::File& file_;
     std::size_t size_;
@@ -35,7 +42,6 @@ class LineReader {
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
-    bool afterTextLineFeed_ = false;
 };
 
 }  // namespace scrtidy

@@ -11,8 +11,9 @@ constexpr std::size_t kSmallest = 1024;
 
 }  // namespace
 
-OutputFile::OutputFile(dos::File& file, std::size_t bufferSize)
+OutputFile::OutputFile(dos::File& file, LineEnd lineEnd, std::size_t bufferSize)
     : file_(file),
+      carriageReturn_(lineEnd == LineEnd::CarriageReturnLineFeed),
       size_(std::max(bufferSize, kSmallest)),
       buffer_(std::make_unique<char[]>(size_)) {}
 
@@ -32,15 +33,11 @@ int OutputFile::WriteLine(std::string_view text) {
         std::memcpy(buffer_.get() + used_, text.data(), text.size());
         used_ += text.size();
     }
-    buffer_[used_++] = '\r';
+    if (carriageReturn_) {
+        buffer_[used_++] = '\r';
+    }
     buffer_[used_++] = '\n';
     return error_;
-}
-
-int OutputFile::Close() {
-    Flush();
-    const int closed = file_.Close();
-    return error_ != dos::kOk ? error_ : closed;
 }
 
 }  // namespace scrtidy

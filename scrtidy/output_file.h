@@ -1,5 +1,6 @@
 #pragma once
-// Buffered writing of the formatted lines, each ended with CR LF.
+// Buffered writing of the formatted lines, each ended with CR LF, or with LF alone for a
+// script whose lines end that way.
 
 #include <cstddef>
 #include <memory>
@@ -7,23 +8,24 @@
 
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
+#include "scrtidy/line_reader.h"
 
 namespace scrtidy {
 
 class OutputFile {
   public:
-    explicit OutputFile(dos::File& file, std::size_t bufferSize = 1 << 20);
+    explicit OutputFile(dos::File& file, LineEnd lineEnd = LineEnd::CarriageReturnLineFeed,
+                        std::size_t bufferSize = 1 << 20);
 
     // Appends one line and its line end. Returns 0 or the DOS error code of a failed write;
     // after a failure nothing more is written.
     int WriteLine(std::string_view text);
-    // Writes what is buffered and closes the file.
-    int Close();
-
-  private:
+    // Writes what is buffered. Returns 0 or the DOS error code of the first failed write.
     int Flush();
 
+  private:
     dos::File& file_;
+    bool carriageReturn_;
     std::size_t size_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;

@@ -2,8 +2,9 @@
 // Finding the program's own file and saving new defaults into it.
 //
 // The running program file is never written: the new defaults go into a patched copy beside
-// it, which is renamed over the program with its permissions kept, so that the next run
-// starts with them.
+// it, which is renamed over the program with its permissions (and its owner where that can be
+// kept), so that the next run starts with them. Another hard link to the program keeps the old
+// file and its old defaults.
 
 #include <optional>
 #include <string>

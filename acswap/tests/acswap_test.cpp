@@ -109,7 +109,7 @@ TEST_F(Acswap, CopiesEveryEntryOfALongerFileAndDropsAShortTail) {
     }
 }
 
-TEST_F(Acswap, AShortInputFailsAndTheNewFileIsDeleted) {
+TEST_F(Acswap, AShortInputFailsAndAnOlderNewFileStaysAsItWas) {
     const struct {
         std::size_t size;
         std::string messages;
@@ -125,7 +125,7 @@ TEST_F(Acswap, AShortInputFailsAndTheNewFileIsDeleted) {
         folder.Write("SHORT.DIR", old);
         folder.Write("NEW.DIR", "an older file");
         EXPECT_EQ(Run({"SHORT", "NEW", "1-212", "1-718"}, 1), c.messages + kFailed) << c.size;
-        EXPECT_FALSE(Exists("NEW.DIR")) << c.size;
+        EXPECT_EQ(folder.Read("NEW.DIR"), "an older file") << c.size;
         EXPECT_EQ(folder.Read("SHORT.DIR"), old) << c.size;
     }
 }
@@ -175,6 +175,16 @@ TEST_F(Acswap, NeverDeletesADeviceGivenAsTheNewFile) {
               "Bad write of header\nBad write of entry 1\n" + kFailed);
     struct stat link {};
     EXPECT_EQ(lstat((folder / "FULL.DIR").c_str(), &link), 0);
+}
+
+TEST_F(Acswap, AnOldFileThatIsNoRegularFileIsNeverRead) {
+    ASSERT_EQ(symlink("/dev/zero", (folder / "ZERO.DIR").c_str()), 0);
+    ASSERT_EQ(mkfifo((folder / "PIPE.DIR").c_str(), 0600), 0);
+    EXPECT_EQ(Run({"ZERO", "NEW", "1-212", "1-718"}, 1),
+              "Open failure for old file 'ZERO.DIR'\n" + kFailed);
+    EXPECT_EQ(Run({"PIPE", "NEW", "1-212", "1-718"}, 1),
+              "Open failure for old file 'PIPE.DIR'\n" + kFailed);
+    EXPECT_FALSE(Exists("NEW.DIR"));
 }
 
 TEST_F(Acswap, ArgumentFaultsOpenNoFile) {

@@ -1,6 +1,6 @@
 // acswap when the disk or the file system refuses it. Each fault ends with its message and the
-// failure summary; the old file is never changed; a new file that was begun is deleted, and a
-// file that acswap did not create is never deleted.
+// failure summary; the old file is never changed; a new file that was begun leaves nothing
+// behind, and a file of the new file's name is as it was.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,13 +46,13 @@ struct FaultCase {
     std::optional<std::uint64_t> disk{};
 };
 
-TEST(AcswapFaults, EachFaultEndsWithItsMessageAndLeavesNoNewFile) {
+TEST(AcswapFaults, EachFaultEndsWithItsMessageAndLeavesTheFilesAsTheyWere) {
     const FaultCase cases[] = {
         {"full disk, the new file replacing an older one",
          [](const auto& folder) { folder.Write("NEW.DIR", "an older copy"); },
          "NEW",
          "Bad write of entry 15\n" + kFailed,
-         {"OLD.DIR"},
+         {"NEW.DIR", "OLD.DIR"},
          false,
          1300},
         {"read-only new file",

@@ -95,15 +95,15 @@ TEST_F(Bookup, TwoSpellingsOfOneFileCountAsOneName) {
     }
 }
 
-// The rename cannot free a second name of the same file, so the output cannot be opened; the
-// rename made stays.
+// The rename cannot free a second name of the same file, so the output cannot be opened; that
+// is known before anything is renamed.
 TEST_F(Bookup, AHardLinkToTheInputIsNeverWritten) {
     folder.Write("KESTRL.DIR", sample);
     ASSERT_EQ(link((folder / "KESTRL.DIR").c_str(), (folder / "HARD.DIR").c_str()), 0);
     EXPECT_EQ(Run({"KESTRL.DIR", "HARD.DIR"}), kBanner + kOutputNotOpened + kSyntax);
-    EXPECT_EQ(folder.Read("KESTRL.$IR"), sample);
+    EXPECT_EQ(folder.Read("KESTRL.DIR"), sample);
     EXPECT_EQ(folder.Read("HARD.DIR"), sample);
-    EXPECT_FALSE(Exists("KESTRL.DIR"));
+    EXPECT_FALSE(Exists("KESTRL.$IR"));
 }
 
 TEST_F(Bookup, WithoutArgumentsShowsTheUsage) {

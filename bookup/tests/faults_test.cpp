@@ -1,6 +1,6 @@
 // bookup when the disk or the file system refuses it. Each fault ends with its message, the
-// version-1 input is never lost (it stays under its own name, or under the backup name once the
-// rename has been made, byte for byte), and nothing half-written is left behind.
+// version-1 input is never lost (it stays under its own name, or goes back to it after a
+// failure, byte for byte), and nothing half-written is left behind.
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,13 +61,13 @@ TEST(BookupFaults, EachFaultEndsWithItsMessageAndKeepsTheInput) {
         };
     };
     const FaultCase cases[] = {
-        {"full disk, one name",
+        {"full disk, one name: the input goes back under its name",
          "KESTRL.DIR",
          {},
          {"KESTRL.DIR"},
          kNotConverted,
-         "KESTRL.$IR",
-         {"KESTRL.$IR"},
+         "KESTRL.DIR",
+         {"KESTRL.DIR"},
          false,
          1000},
         {"full disk at the last byte",

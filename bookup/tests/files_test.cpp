@@ -51,8 +51,10 @@ TEST(SwapFilenames, MovesTheInputToTheCurrentFolder) {
     folder.MakeFolder("WORK");
     dos::testing::InFolder inFolder(folder / "WORK");
     std::string InputFile = "../term/KESTRL.DIR";
-    ASSERT_EQ(SwapFilenames(input, InputFile), dos::kOk);
+    std::string backup;
+    ASSERT_EQ(SwapFilenames(input, InputFile, backup), dos::kOk);
     EXPECT_EQ(InputFile, "KESTRL.$IR");
+    EXPECT_EQ(backup, "KESTRL.$IR");
     EXPECT_EQ(folder.Read("WORK/KESTRL.$IR"), "old");
     EXPECT_EQ(access(input.c_str(), F_OK), -1);
 }
@@ -64,7 +66,8 @@ TEST(SwapFilenames, NeverReplacesAFileOfTheNewNameInAnyCase) {
         folder.Write(existing, "backup");
         dos::testing::InFolder inFolder(folder.path());
         std::string InputFile = "KESTRL.DIR";
-        EXPECT_EQ(SwapFilenames(input, InputFile), dos::kAccessDenied) << existing;
+        std::string backup;
+        EXPECT_EQ(SwapFilenames(input, InputFile, backup), dos::kAccessDenied) << existing;
         EXPECT_EQ(InputFile, "KESTRL.DIR");
         EXPECT_EQ(folder.Read("KESTRL.DIR"), "old");
         EXPECT_EQ(folder.Read(existing), "backup");
@@ -76,7 +79,7 @@ TEST(OpenOutfile, RefusesTheFileBeingRead) {
     const std::string input = folder.Write("KESTRL.$IR", "old");
     ASSERT_EQ(link(input.c_str(), (folder / "KESTRL.DIR").c_str()), 0);
     dos::File in;
-    dos::File out;
+    dos::OutputFile out;
     ASSERT_EQ(in.Open(input, dos::OpenMode::Read), dos::kOk);
     EXPECT_EQ(OpenOutfile(folder / "KESTRL.DIR", in, out), dos::kAccessDenied);
     EXPECT_EQ(OpenOutfile(input, in, out), dos::kAccessDenied);

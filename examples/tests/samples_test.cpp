@@ -74,6 +74,48 @@ TEST(Samples, LogtotTotalsTheSampleLog) {
     EXPECT_NE(folder.Read("screen.txt").find("    Output:  LOGTOT.TXT\n"), std::string::npos);
 }
 
+std::string WithLineFeeds(std::string text) {
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+        text.erase(at, 1);
+    }
+    return text;
+}
+
+// A log saved by a Linux editor totals as the log the terminal wrote.
+TEST(Samples, LogtotTotalsTheSampleLogWithLineFeedsAlike) {
+    const std::string logtot = std::string(KESTREL_BIN_DIR) + "/logtot";
+    std::string reports[2];
+    for (int lineFeeds = 0; lineFeeds < 2; ++lineFeeds) {
+        dos::testing::TempFolder folder;
+        const std::string log = Committed("KESTRL.FON");
+        folder.Write("KESTRL.FON", lineFeeds ? WithLineFeeds(log) : log);
+        folder.Write("LOGTOT.CFG", "kestrl.fon\r\n2\r\nlogtot.txt\r\n");
+        ASSERT_EQ(RunIn(folder, "printf '03/92\\n' | " + logtot + " >/dev/null"), 0);
+        reports[lineFeeds] = folder.Read("logtot.txt");
+    }
+    EXPECT_GT(Lines(reports[0]).size(), 10u);
+    EXPECT_EQ(reports[1], reports[0]);
+}
+
+// A script saved by a Linux editor is formatted as the same script with CR LF, and written
+// back with line feeds; its backup is the script as it was.
+TEST(Samples, ScrtidyFormatsTheSampleScriptWithLineFeedsAlike) {
+    const std::string scrtidy = std::string(KESTREL_BIN_DIR) + "/scrtidy";
+    const std::string script = Committed("SAMPLE.KSC");
+    std::string formatted[2];
+    for (int lineFeeds = 0; lineFeeds < 2; ++lineFeeds) {
+        dos::testing::TempFolder folder;
+        const std::string input = lineFeeds ? WithLineFeeds(script) : script;
+        folder.Write("SAMPLE.KSC", input);
+        ASSERT_EQ(RunIn(folder, scrtidy + " sample.ksc >/dev/null"), 0);
+        formatted[lineFeeds] = folder.Read("SAMPLE.KSC");
+        EXPECT_EQ(folder.Read("SAMPLE.BAK"), input);
+    }
+    EXPECT_GT(Lines(formatted[0]).size(), 20u);
+    EXPECT_NE(formatted[0], script);
+    EXPECT_EQ(formatted[1], WithLineFeeds(formatted[0]));
+}
+
 TEST(Samples, FldcopyCopiesTheSampleFields) {
     dos::testing::TempFolder folder;
     folder.Write("FIELDS.TXT", Committed("FIELDS.TXT"));

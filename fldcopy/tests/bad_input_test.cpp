@@ -57,11 +57,11 @@ TEST_F(FldcopyBadInput, LineEndsOfEveryKind) {
 TEST_F(FldcopyBadInput, EveryByteValueIsCopiedAsItStands) {
     std::string record;
     for (int value = 0; value < 256; ++value) {
-        if (value != '\n') {
+        if (value != '\n' && value != 0x1a) {
             record += static_cast<char>(value);
         }
     }
-    // 255 bytes: the 77 that fill the fields, the rest dropped. Twice that and one more is a
+    // 254 bytes: the 77 that fill the fields, the rest dropped. Twice that and three more is a
     // full record of 511, so its line feed comes as a record of its own.
     std::string expected = "\"" + record.substr(0, 25) + "\"";
     std::size_t at = 25;
@@ -71,7 +71,20 @@ TEST_F(FldcopyBadInput, EveryByteValueIsCopiedAsItStands) {
     }
     expected += ",\"" + record.substr(at, 7) + "\"\r\n";
     EXPECT_EQ(Copied(record + "\n"), expected);
-    EXPECT_EQ(Copied(record + record + "x\n"), expected + kEmpty);
+    EXPECT_EQ(Copied(record + record + "xyz\n"), expected + kEmpty);
+}
+
+// A DOS text-mode read ends the text at a Ctrl-Z.
+TEST_F(FldcopyBadInput, ACtrlZEndsTheText) {
+    EXPECT_EQ(Copied("abc\r\n\x1a"
+                     "def\r\n"),
+              "\"abc\",,,,,,\"\"\r\n");
+    EXPECT_EQ(Copied("abc\x1a"
+                     "def\r\n"),
+              "\"abc\",,,,,,\"\"\r\n");
+    EXPECT_EQ(Copied("\x1a"
+                     "abc\r\n"),
+              "");
 }
 
 TEST_F(FldcopyBadInput, LongNamesAndNamesWithDotDotOrShellCharactersAreJustNames) {

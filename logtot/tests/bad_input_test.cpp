@@ -38,8 +38,7 @@ TEST(LogtotBadInput, ConfigurationsOfEveryShape) {
     const Case cases[] = {
         {"empty", "", "Input past end of file\n", 62},
         {"one line", "kestrl.fon\r\n", "Input past end of file\n", 62},
-        {"LF only: one item, the line feeds dropped", "kestrl.fon\n1\nN/A\n",
-         "Input past end of file\n", 62},
+        {"LF only", "kestrl.fon\n1\nN/A\n", "", 0},
         {"CR only", "kestrl.fon\r1\rN/A\r", "", 0},
         {"no line end at all", "kestrl.fon,1,N/A", "", 0},
         {"quoted path with a comma", "\"kestrl.fon\",1,N/A\r\n", "", 0},
@@ -62,6 +61,7 @@ TEST(LogtotBadInput, ConfigurationsOfEveryShape) {
 
 TEST(LogtotBadInput, CallLogsOfEveryShapeEndWithAReport) {
     const std::string record = Record("Blue Heron BBS", "555-0142", "03/14/92", "00:05:30");
+    const std::string other = Record("Tide Pool", "555-0199", "03/15/92", "00:01:00");
     std::string everyByte;
     for (int value = 0; value < 256; ++value) {
         std::string r = record;
@@ -77,7 +77,7 @@ TEST(LogtotBadInput, CallLogsOfEveryShapeEndWithAReport) {
     } cases[] = {
         {"empty", "", 0},
         {"CR only", record + "\r" + record + "\r", 1},
-        {"LF only: one record, the line feeds dropped", record + "\n" + record + "\n", 1},
+        {"LF only", record + "\n" + other + "\n", 2},
         {"one line of a million characters", std::string(1'000'000, 'x'), 0},
         {"junk", Junk(100'000, 9), 0},
         {"NULs inside records", std::string(30, '\0') + record + "\r\n", 1},

@@ -47,7 +47,7 @@ int CheckDirectoryFile(std::string& name) {
         return kCheckReadOnly;
     }
     dos::File file;
-    if (file.Open(found.path, dos::OpenMode::Read) != dos::kOk) {
+    if (file.Open(found.path, dos::OpenMode::ReadRegular) != dos::kOk) {
         return kCheckCannotOpen;
     }
     std::uint64_t length = 0;

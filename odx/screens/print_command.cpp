@@ -1,6 +1,7 @@
 // The print command (L): asks where to print, checks a printer, and writes the listing.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "odx/core/fit_text.h"
@@ -8,8 +9,9 @@
 #include "odx/core/print_destination.h"
 #include "odx/screens/boxes.h"
 #include "odx/screens/commands.h"
+#include "platform/dos/cp437.h"
 #include "platform/dos/error.h"
-#include "platform/dos/file.h"
+#include "platform/dos/output_file.h"
 #include "platform/dos/resolve.h"
 #include "platform/kit/line_input.h"
 #include "platform/pc/printer.h"
@@ -24,7 +26,21 @@ constexpr int kFieldColumn = 12;
 constexpr const char* kPrintToMask =
     "!U!FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF!U!";
 
-// The listing's way out: a printer port or a file.
+// A printer command's own line for the error box: from the terminal's UTF-8 to the screen's
+// code page, control characters as blanks, cut to the box's width.
+std::string FitMessage(std::string_view line) {
+    std::string message;
+    for (std::size_t at = 0; at < line.size() && message.size() < kMessageWidth;) {
+        const char32_t code = dos::NextCodePoint(line, at);
+        const auto byte =
+            code < 0x20 ? std::optional<std::uint8_t>(' ') : dos::Cp437FromUnicode(code);
+        message += static_cast<char>(byte.value_or('?'));
+    }
+    return message;
+}
+
+// The listing's way out: a printer port, or a file that takes the place of an old one of its
+// name only when the whole listing is in it.
 class ListingOutput {
   public:
     bool OpenPrinter(const pc::PrinterPorts& ports, int port) {
@@ -33,20 +49,30 @@ class ListingOutput {
     }
     bool OpenFile(const std::string& name) {
         const dos::Resolved file = dos::ResolvePath(name, dos::Lookup::ForCreate);
-        return file.error == dos::kOk && file_.Open(file.path, dos::OpenMode::Create) == dos::kOk;
+        return file.error == dos::kOk && file_.Open(file.path) == dos::kOk;
     }
-    // Faults while writing are not reported: what reached the printer or the file stays.
-    void Write(std::string_view bytes) {
+    // Writes the listing and ends the output. On failure `message` is what the error box says:
+    // the first line of a printer command's own complaint, or "ERROR WRITING TO %s.".
+    bool Finish(std::string_view bytes, const std::string& name, std::string& message) {
+        bool written = false;
+        std::string complaint;
         if (printer_) {
-            printer_->Write(bytes);
+            written = printer_->Write(bytes);
+            written = printer_->Close() && written;
+            complaint = printer_->message();
+        } else if (file_.file().Write(bytes.data(), bytes.size()) == dos::kOk) {
+            written = file_.Commit() == dos::kOk;
         } else {
-            file_.Write(bytes.data(), bytes.size());
+            file_.Abandon();
         }
+        message = complaint.empty() ? FormatWithName("ERROR WRITING TO %s.", name)
+                                    : FitMessage(complaint);
+        return written;
     }
 
   private:
     std::unique_ptr<pc::PrinterOutput> printer_;
-    dos::File file_;
+    dos::OutputFile file_;
 };
 
 // The name typed at "PRINT TO:"; empty after Esc or an empty field.
@@ -123,8 +149,11 @@ void PrintDirectory(Editor& editor, std::uint16_t) {
     editor.kit.display().Refresh();  // shown while the listing goes out
     if (listing.empty()) {
         ShowEmptyNotice(editor, box);
-    } else {
-        output.Write(listing);
+    }
+    std::string message;
+    if (!(printer && listing.empty()) && !output.Finish(listing, name, message)) {
+        box.Close();
+        ShowError(editor, message);
     }
 }
 

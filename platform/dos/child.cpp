@@ -11,6 +11,7 @@
 
 #include "platform/dos/names.h"
 #include "platform/dos/resolve.h"
+#include "platform/dos/signals.h"
 
 namespace dos {
 namespace {
@@ -72,6 +73,7 @@ class SpawnSetup {
         sigaddset(&defaults, SIGINT);
         sigaddset(&defaults, SIGQUIT);
         sigaddset(&defaults, SIGPIPE);
+        AddChildDefaults(defaults);
         posix_spawnattr_setsigdefault(&attributes_, &defaults);
         sigset_t none;
         sigemptyset(&none);
@@ -101,9 +103,11 @@ class SpawnSetup {
     // The child reads the descriptor as its standard input; the parent's copy may be close-on-exec.
     void AddInputHandle(int handle) {
         if (handle >= 0) {
-            posix_spawn_file_actions_adddup2(&actions_, handle, 0);
+            Redirect(handle, 0);
         }
     }
+    // Gives the child `fd` as its descriptor `target`.
+    void Redirect(int fd, int target) { posix_spawn_file_actions_adddup2(&actions_, fd, target); }
     posix_spawn_file_actions_t* actions() { return &actions_; }
     posix_spawnattr_t* attributes() { return &attributes_; }
 
@@ -134,15 +138,14 @@ int WaitFor(pid_t pid) {
     return WEXITSTATUS(status);
 }
 
-}  // namespace
-
-ChildResult RunChild(const ChildSpec& spec) {
+// Finds the program and starts it as `setup` says.
+StartFailure Spawn(const ChildSpec& spec, SpawnSetup& setup, pid_t& pid) {
     const Environment& environment = spec.environment ? *spec.environment : SystemEnvironment();
     std::string program = spec.program;
     if (program.find('/') == std::string::npos) {
         const auto found = FindProgram(program, environment);
         if (!found) {
-            return {StartFailure::NotFound, 0};
+            return StartFailure::NotFound;
         }
         program = *found;
     }
@@ -151,17 +154,50 @@ ChildResult RunChild(const ChildSpec& spec) {
     std::vector<std::string> envp = environment.Entries();
     std::vector<char*> argvPointers = Pointers(argv);
     std::vector<char*> envpPointers = Pointers(envp);
+    const int error = posix_spawn(&pid, program.c_str(), setup.actions(), setup.attributes(),
+                                  argvPointers.data(), envpPointers.data());
+    return error != 0 ? FailureFromErrno(error) : StartFailure::None;
+}
 
+}  // namespace
+
+ChildResult RunChild(const ChildSpec& spec) {
     SpawnSetup setup;
     setup.Apply(spec);
     IgnoreInterrupts ignore;
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, program.c_str(), setup.actions(), setup.attributes(),
-                                  argvPointers.data(), envpPointers.data());
-    if (error != 0) {
-        return {FailureFromErrno(error), 0};
+    const StartFailure failure = Spawn(spec, setup, pid);
+    if (failure != StartFailure::None) {
+        return {failure, 0};
     }
     return {StartFailure::None, WaitFor(pid)};
+}
+
+PipedChild StartPipedChild(const ChildSpec& spec, int errorOutput) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        return {FailureFromErrno(errno), -1, -1};
+    }
+    ChildSpec own = spec;
+    own.standardInput.clear();
+    SpawnSetup setup;
+    setup.Apply(own);
+    setup.Redirect(ends[0], 0);
+    if (errorOutput >= 0) {
+        setup.Redirect(errorOutput, 2);
+    }
+    pid_t pid = 0;
+    const StartFailure failure = Spawn(own, setup, pid);
+    close(ends[0]);
+    if (failure != StartFailure::None) {
+        close(ends[1]);
+        return {failure, -1, -1};
+    }
+    return {StartFailure::None, pid, ends[1]};
+}
+
+int WaitForChild(int pid) {
+    return WaitFor(pid);
 }
 
 std::string CommandInterpreter(const Environment& environment) {

@@ -40,6 +40,20 @@ struct ChildResult {
 // Starts the child and waits for it. While it runs, Ctrl-C and Ctrl-\ reach only the child.
 ChildResult RunChild(const ChildSpec& spec);
 
+// A child that reads what the caller writes, started without waiting for it.
+struct PipedChild {
+    StartFailure failure = StartFailure::None;
+    int pid = -1;
+    int input = -1;  // the writing end of the child's standard input; the caller closes it
+};
+
+// Starts the child with its standard input a pipe from the caller and its standard error on
+// `errorOutput` (a descriptor; -1 to inherit). `spec.standardInput` is not used.
+PipedChild StartPipedChild(const ChildSpec& spec, int errorOutput);
+
+// Waits for a child that StartPipedChild started: its exit code as in ChildResult.
+int WaitForChild(int pid);
+
 std::string CommandInterpreter(const Environment& environment);
 
 // "/C text" (any case) gives {"-c", "text"}; an empty tail gives no arguments (an interactive

@@ -16,6 +16,8 @@ int FlagsFor(OpenMode mode) {
     switch (mode) {
         case OpenMode::Read:
             return O_RDONLY;
+        case OpenMode::ReadRegular:
+            return O_RDONLY | O_NONBLOCK;  // a FIFO would wait for a writer
         case OpenMode::Update:
             return O_RDWR;
         case OpenMode::Create:
@@ -52,12 +54,22 @@ int File::Open(const std::string& path, OpenMode mode) {
         return errno == EEXIST ? kAccessDenied : ErrorForPath(errno, Operation::Open, path);
     }
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool known = fstat(fd, &info) == 0;
+    if ((known && S_ISDIR(info.st_mode)) ||
+        (mode == OpenMode::ReadRegular && (!known || !S_ISREG(info.st_mode)))) {
         ::close(fd);
         return kAccessDenied;
     }
+    if (mode == OpenMode::ReadRegular) {
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    }
     fd_ = fd;
     return kOk;
+}
+
+void File::Adopt(int fd) {
+    Close();
+    fd_ = fd;
 }
 
 int File::Read(void* buffer, std::size_t size, std::size_t& got) {
@@ -146,12 +158,7 @@ int File::Close() {
     return ::close(fd) == 0 ? kOk : ErrorFromErrno(errno, Operation::Write);
 }
 
-int ReadWholeFile(const std::string& path, std::string& bytes) {
-    File file;
-    if (const int error = file.Open(path, OpenMode::Read)) {
-        return error;
-    }
-    bytes.clear();
+int ReadRest(File& file, std::string& bytes) {
     char buffer[65536];
     std::size_t got = 0;
     do {
@@ -160,6 +167,18 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
         }
         bytes.append(buffer, got);
     } while (got == sizeof buffer);
+    return kOk;
+}
+
+int ReadWholeFile(const std::string& path, std::string& bytes, OpenMode mode) {
+    File file;
+    if (const int error = file.Open(path, mode)) {
+        return error;
+    }
+    bytes.clear();
+    if (const int error = ReadRest(file, bytes)) {
+        return error;
+    }
     return file.Close();
 }
 

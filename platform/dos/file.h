@@ -11,7 +11,10 @@
 namespace dos {
 
 enum class OpenMode {
-    Read,       // existing file, reading
+    Read,  // existing file, reading
+    // existing regular file, reading, for files of a fixed layout: anything else (a FIFO, a
+    // device, a folder) is refused as access denied, without waiting for it
+    ReadRegular,
     Update,     // existing file, reading and writing, nothing truncated
     Create,     // created or truncated, writing
     CreateNew,  // created, writing; access denied when the file exists
@@ -27,6 +30,8 @@ class File {
     File& operator=(const File&) = delete;
 
     int Open(const std::string& path, OpenMode mode);
+    // Takes over an open descriptor (closing what was open before).
+    void Adopt(int fd);
     bool IsOpen() const { return fd_ >= 0; }
 
     // Reads up to `size` bytes; `got` is less than `size` only at the end of the file.
@@ -44,7 +49,9 @@ class File {
     int fd_ = -1;
 };
 
-// Reads a whole file into `bytes`.
-int ReadWholeFile(const std::string& path, std::string& bytes);
+// Reads a whole file into `bytes`; `mode` is Read or ReadRegular.
+int ReadWholeFile(const std::string& path, std::string& bytes, OpenMode mode = OpenMode::Read);
+// Reads what is left of an open file, from where it stands, onto the end of `bytes`.
+int ReadRest(File& file, std::string& bytes);
 
 }  // namespace dos

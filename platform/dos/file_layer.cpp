@@ -48,6 +48,28 @@ int FileLayer::Write(int fd, const char* data, std::size_t size) {
     return 0;
 }
 
+int FileLayer::Read(int fd, char* data, std::size_t size, std::size_t& got) {
+    got = 0;
+    while (got < size) {
+        const ssize_t n = read(fd, data + got, size - got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return errno;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+int FileLayer::Seek(int fd, off_t offset) {
+    return lseek(fd, offset, SEEK_SET) < 0 ? errno : 0;
+}
+
 int FileLayer::Truncate(int fd, off_t length) {
     return ftruncate(fd, length) == 0 ? 0 : errno;
 }

@@ -19,6 +19,9 @@ class FileLayer {
     virtual int Access(const std::string& path, int mode);
     virtual int Open(const std::string& path, int flags, mode_t mode, int& fd);
     virtual int Write(int fd, const char* data, std::size_t size);  // all of it, or an error
+    // Up to `size` bytes; `got` is less only at the end of the file.
+    virtual int Read(int fd, char* data, std::size_t size, std::size_t& got);
+    virtual int Seek(int fd, off_t offset);  // from the start
     virtual int Truncate(int fd, off_t length);
     virtual int Sync(int fd);
     virtual int ChangeMode(int fd, mode_t mode);

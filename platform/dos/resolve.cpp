@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -45,14 +46,18 @@ bool Exists(const std::string& path, struct stat& info) {
     return lstat(path.c_str(), &info) == 0;
 }
 
-// The name in `folder` that matches `wanted` without regard to case, exact match first.
-std::optional<std::string> FindInFolder(const std::string& folder, const std::string& wanted) {
+// The name in `folder` that matches `wanted` without regard to case, exact match first. None
+// when nothing matches; `error` is kAccessDenied when the folder may not be searched.
+std::optional<std::string> FindInFolder(const std::string& folder, const std::string& wanted,
+                                        int& error) {
     struct stat info {};
     if (Exists(Join(folder, wanted), info)) {
         return wanted;
     }
+    const bool refused = errno == EACCES;
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) {
+        error = refused || errno == EACCES ? kAccessDenied : kOk;
         return std::nullopt;
     }
     std::vector<std::string> matches;
@@ -63,6 +68,7 @@ std::optional<std::string> FindInFolder(const std::string& folder, const std::st
     }
     closedir(dir);
     if (matches.empty()) {
+        error = refused ? kAccessDenied : kOk;
         return std::nullopt;
     }
     return *std::min_element(matches.begin(), matches.end());
@@ -96,14 +102,29 @@ Resolved ResolvePath(std::string_view name, Lookup lookup, const Environment& en
     if (!IsFolder(folder)) {
         return {kPathNotFound, Join(folder, "")};
     }
+    // ".." goes back to the folder it came from, as DOS names go (not through a link's target);
+    // the parent of a drive's root is the root itself.
+    const bool rooted = !folder.empty();
+    std::vector<std::string> above;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const bool last = i + 1 == parts.size();
         const std::string& part = parts[i];
-        if (part == "." || part == "..") {
-            folder = Join(folder, part);
+        if (part == ".." && !above.empty()) {
+            folder = above.back();
+            above.pop_back();
             continue;
         }
-        const auto found = FindInFolder(folder, part);
+        if (part == "." || part == "..") {
+            if (part == "." || !rooted) {
+                folder = Join(folder, part);
+            }
+            continue;
+        }
+        int error = kOk;
+        const auto found = FindInFolder(folder, part, error);
+        if (!found && error != kOk) {
+            return {error, Join(folder, part)};
+        }
         if (last) {
             if (!found && lookup == Lookup::Existing) {
                 return {kFileNotFound, Join(folder, part)};
@@ -113,6 +134,7 @@ Resolved ResolvePath(std::string_view name, Lookup lookup, const Environment& en
         if (!found || !IsFolder(Join(folder, *found))) {
             return {kPathNotFound, Join(folder, part)};
         }
+        above.push_back(folder);
         folder = Join(folder, *found);
     }
     return {kOk, folder.empty() ? "." : folder};

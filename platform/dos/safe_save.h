@@ -5,8 +5,8 @@
 //
 // A symbolic link is followed and its target replaced. Where a rename would break something
 // the user relies on (the file has other hard links, its owner cannot be kept, or its folder
-// cannot be written), the file is rewritten in place instead, after checking that the disk
-// can take the new contents.
+// cannot be written), the file is rewritten in place instead (see in_place.h), and a failure
+// there puts the old bytes back.
 
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/error.h"
@@ -84,13 +85,13 @@ SearchResult FindFiles(std::string_view pattern, std::uint8_t attributeMask,
     if (!folderName.empty()) {
         const Resolved resolved = ResolvePath(folderName, Lookup::Existing, environment);
         if (resolved.error != kOk) {
-            return {kPathNotFound, {}};
+            return {resolved.error == kAccessDenied ? kAccessDenied : kPathNotFound, {}};
         }
         folder = resolved.path;
     }
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr) {
-        return {kPathNotFound, {}};
+        return {errno == EACCES ? kAccessDenied : kPathNotFound, {}};
     }
     SearchResult result;
     while (const dirent* entry = readdir(dir)) {

@@ -1,14 +1,20 @@
 #include "platform/pc/printer.h"
 
-#include <csignal>
-
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include "platform/dos/child.h"
 
 namespace pc {
 namespace {
+
+// As much of a command's standard error as is looked at for its first line.
+constexpr size_t kMessageLength = 512;
 
 std::string FirstWord(std::string_view command) {
     size_t start = command.find_first_not_of(' ');
@@ -56,24 +62,49 @@ PrinterOutput::~PrinterOutput() {
 }
 
 bool PrinterOutput::Write(std::string_view bytes) {
-    if (stream_ == nullptr) {
+    if (fd_ < 0) {
         return false;
     }
     IgnorePipeSignal guard;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size()) {
-        failed_ = true;
+    while (!failed_ && !bytes.empty()) {
+        const ssize_t n = write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        failed_ = n <= 0;
+        bytes.remove_prefix(n > 0 ? static_cast<size_t>(n) : 0);
     }
     return !failed_;
 }
 
+void PrinterOutput::ReadMessage() {
+    char text[kMessageLength];
+    const ssize_t n = pread(errors_, text, sizeof text, 0);
+    const std::string_view written(text, n > 0 ? static_cast<size_t>(n) : 0);
+    const size_t first = written.find_first_not_of("\r\n");
+    if (first != std::string_view::npos) {
+        const std::string_view line = written.substr(first);
+        message_ = std::string(line.substr(0, line.find_first_of("\r\n")));
+    }
+}
+
 bool PrinterOutput::Close() {
-    if (stream_ == nullptr) {
+    if (fd_ < 0) {
         return !failed_;
     }
-    IgnorePipeSignal guard;
-    int status = piped_ ? pclose(stream_) : std::fclose(stream_);
-    stream_ = nullptr;
-    failed_ = failed_ || status != 0;
+    failed_ = close(fd_) != 0 || failed_;
+    fd_ = -1;
+    if (child_ >= 0) {
+        failed_ = dos::WaitForChild(child_) != 0 || failed_;
+        child_ = -1;
+    }
+    if (errors_ >= 0) {
+        if (failed_) {
+            ReadMessage();
+        }
+        close(errors_);
+        errors_ = -1;
+    }
     return !failed_;
 }
 
@@ -111,14 +142,25 @@ std::unique_ptr<PrinterOutput> PrinterPorts::Open(int port) const {
     if (Status(port) != kPrinterReady) {
         return nullptr;
     }
-    std::string destination = Destination(port);
-    bool piped = destination[0] == '|';
-    FILE* stream =
-        piped ? popen(destination.c_str() + 1, "w") : std::fopen(destination.c_str(), "ab");
-    if (stream == nullptr) {
+    const std::string destination = Destination(port);
+    if (destination[0] != '|') {
+        const int fd = open(destination.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        return fd < 0 ? nullptr : std::unique_ptr<PrinterOutput>(new PrinterOutput(fd, -1, -1));
+    }
+    dos::ChildSpec spec;
+    spec.program = "/bin/sh";
+    spec.arguments = {"-c", destination.substr(1)};
+    spec.standardOutput = "/dev/null";
+    spec.environment = &environment_;
+    const int errors = memfd_create("printer-errors", MFD_CLOEXEC);
+    const dos::PipedChild child = dos::StartPipedChild(spec, errors);
+    if (child.failure != dos::StartFailure::None) {
+        if (errors >= 0) {
+            close(errors);
+        }
         return nullptr;
     }
-    return std::unique_ptr<PrinterOutput>(new PrinterOutput(stream, piped));
+    return std::unique_ptr<PrinterOutput>(new PrinterOutput(child.input, child.pid, errors));
 }
 
 }  // namespace pc

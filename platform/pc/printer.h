@@ -9,7 +9,6 @@
 // command found on PATH); otherwise not ready.
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +21,8 @@ constexpr uint8_t kPrinterReady = 0x90;
 constexpr uint8_t kPrinterNotReady = 0x08;  // I/O error, not selected
 
 // An open printer port. Bytes are written as they are (the caller writes CR LF line ends).
+// A command's standard output is discarded and its standard error kept apart, so that
+// neither lands on the screen.
 class PrinterOutput {
   public:
     ~PrinterOutput();
@@ -29,16 +30,23 @@ class PrinterOutput {
     PrinterOutput& operator=(const PrinterOutput&) = delete;
 
     bool Write(std::string_view bytes);
-    // Ends the output (for a command: waits for it); false when anything failed.
+    // Ends the output (for a command: waits for it); false when anything failed, a command
+    // that ends with a status other than 0 included.
     bool Close();
+    // After a failure: the first line that the command wrote on its standard error (empty when
+    // it wrote none, or the port is a path).
+    const std::string& message() const { return message_; }
 
   private:
     friend class PrinterPorts;
-    PrinterOutput(FILE* stream, bool piped) : stream_(stream), piped_(piped) {}
+    PrinterOutput(int fd, int child, int errors) : fd_(fd), child_(child), errors_(errors) {}
+    void ReadMessage();
 
-    FILE* stream_;
-    bool piped_;
+    int fd_;
+    int child_;   // the command's process, or -1 for a path
+    int errors_;  // where the command's standard error goes, or -1
     bool failed_ = false;
+    std::string message_;
 };
 
 class PrinterPorts {

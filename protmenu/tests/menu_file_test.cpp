@@ -1,5 +1,7 @@
 #include "protmenu/menu_file.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/dos/testing/temp_folder.h"
@@ -133,6 +135,29 @@ TEST_F(MenuFileTest, AShortFileGivesWhatIsThereAndNoMore) {
 TEST_F(MenuFileTest, TheFileNameIsFoundWithoutRegardToCase) {
     folder_.Write("FILESREC.DAT", Bytes(Page({Entry('a', "Upper")})));
     EXPECT_EQ(Names(file().PageEntries(0)), std::vector<std::string>{"Upper"});
+}
+
+}  // namespace
+}  // namespace protmenu
+
+namespace protmenu {
+namespace {
+
+TEST_F(MenuFileTest, NothingPastThe256PagesIsRead) {
+    std::vector<MenuRecord> records(kMostRecords, testing::Entry('a', "Alpha"));
+    records.push_back(testing::Entry('z', "Out of reach"));
+    WriteRecords(records);
+    EXPECT_EQ(file().RecordCount(), kMostRecords);
+    EXPECT_EQ(file().FindKey(0, 'z'), std::nullopt);
+    EXPECT_EQ(file().Record(kMostRecords), std::nullopt);
+}
+
+TEST_F(MenuFileTest, AFileThatNeverEndsHoldsNoRecords) {
+    const std::string path = folder_ / kMenuFileName;
+    ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+    EXPECT_EQ(file().RecordCount(), 0u);
+    EXPECT_EQ(file().FindKey(0, 'z'), std::nullopt);
+    EXPECT_TRUE(file().PageEntries(0).empty());
 }
 
 }  // namespace

@@ -102,14 +102,13 @@ TEST(BuildEntry, DateGetsItsSlashes) {
     }
 }
 
-TEST(BuildEntry, TotalCallsIsTheDecimalValueHeldInAWord) {
+TEST(BuildEntry, TotalCallsIsTheDecimalValueKeptInTheFieldsRange) {
     const struct {
         const char* text;
         int16_t calls;
-    } cases[] = {{"35", 35},        {"0", 0},         {"", 0},          {"abc", 0},
-                 {"12ab", 12},      {"  42", 42},     {"-5", -5},       {"+7", 7},
-                 {"32767", 32767},  {"65535", 32767}, {"70000", 32767}, {"-32768", -32768},
-                 {"-99999", -32768}};
+    } cases[] = {{"35", 35},       {"0", 0},      {"", 0},       {"abc", 0},       {"12ab", 12},
+                 {"  42", 42},     {"-5", 0},     {"+7", 7},     {"32767", 32767}, {"65535", 32767},
+                 {"70000", 32767}, {"-32768", 0}, {"-99999", 0}, {"-0", 0}};
     for (const auto& c : cases) {
         SelectedCodes codes;
         FormBuffer buffer = FullBuffer(codes);

@@ -46,9 +46,9 @@ TEST(ScrtidyBadInput, ScriptsOfEveryShapeKeepTheirTextAndTheBackup) {
         std::string formatted;  // empty for junk: only the run and the backup are checked
     } cases[] = {
         {"CR only", "if x\rendif\r", " If x\r\n Endif\r\n"},
-        {"LF only: one line, the line feeds part of its last word", "if x\nendif\n",
-         " If x\nendif\n\r\n"},
-        {"a CR right after a line feed of the text is text too", "a\n\rb\r\n", " a\n\rb\r\n"},
+        {"LF only", "if x\nendif\n", " If x\n Endif\n"},
+        {"LF, then CR LF: written back with LF", "if x\nendif\r\n", " If x\n Endif\n"},
+        {"LF CR: two line ends", "a\n\rb\r\n", " a\n\n b\n"},
         {"NULs", std::string("if \0x\r\nendif\r\n", 14), std::string(" If \0x\r\n Endif\r\n", 16)},
         {"junk", junk, ""},
     };

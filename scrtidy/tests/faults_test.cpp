@@ -1,6 +1,6 @@
 // scrtidy when the disk or the file system refuses it, or it is killed while saving its
-// defaults. A run that fails leaves the input's text in the backup file, kept even when the
-// backup was to be deleted; the program file is either as it was or wholly the patched one.
+// defaults. A run that fails leaves the script as it was and no other file; the program file
+// is either as it was or wholly the patched one.
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -42,26 +42,20 @@ struct RunFault {
     const char* fault;
     std::function<void(const TempFolder&)> setUp;
     int error;
-    std::string inputIn;  // the file that holds the input's text afterwards
+    std::string inputIn;  // the file that holds the script's text afterwards
     std::set<std::string> files;
     bool permissions = false;
     std::optional<std::uint64_t> disk{};
 };
 
-TEST(ScrtidyFaults, AFailedRunLeavesTheInputInTheBackup) {
+TEST(ScrtidyFaults, AFailedRunLeavesTheScriptAsItWas) {
     std::string script;
     for (int i = 0; i < 400; ++i) {
         script += "if X\r\n  Message \"Hi\"\r\nendif\r\n";
     }
     const RunFault cases[] = {
-        {"full disk, the backup to be deleted",
-         {},
-         dos::kDiskWriteError,
-         "TEST.BAK",
-         {"TEST.BAK", "TEST.KSC"},
-         false,
-         4096},
-        {"read-only folder",
+        {"full disk", {}, dos::kDiskWriteError, "TEST.KSC", {"TEST.KSC"}, false, 4096},
+        {"read-only folder, the backup to be kept",
          [](const TempFolder& folder) { chmod(folder.path().c_str(), 0555); },
          dos::kAccessDenied,
          "TEST.KSC",
@@ -70,12 +64,11 @@ TEST(ScrtidyFaults, AFailedRunLeavesTheInputInTheBackup) {
         {"script that may not be read",
          [](const TempFolder& folder) { chmod((folder / "TEST.KSC").c_str(), 0200); },
          dos::kAccessDenied,
-         "TEST.BAK",
-         {"TEST.BAK"},
+         "TEST.KSC",
+         {"TEST.KSC"},
          true},
     };
-    RunSettings settings = DecodeSettings(EmbeddedRecord());
-    settings.backupKept = false;
+    const RunSettings settings = DecodeSettings(EmbeddedRecord());
     bool skipped = false;
     for (const RunFault& c : cases) {
         SCOPED_TRACE(c.fault);

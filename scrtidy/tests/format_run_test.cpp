@@ -1,5 +1,8 @@
 #include "scrtidy/format_run.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <set>
 
@@ -109,12 +112,13 @@ TEST_F(FormatRun, EchoEndsBeforeColumn80) {
               (std::vector<std::string>{" IF a", "    " + longLine.substr(0, 75)}));
 }
 
-TEST_F(FormatRun, FullDiskEndsTheRunWithTheInputInTheBackup) {
+TEST_F(FormatRun, FullDiskLeavesTheScriptAndItsOldBackupAsTheyWere) {
     std::string script;
     for (int i = 0; i < 400; ++i) {
         script += kScript;
     }
     folder_.Write("BIG.KSC", script);
+    folder_.Write("BIG.BAK", "old backup");
     RunResult result;
     {
         dos::testing::FileSizeLimit limit(4096);
@@ -122,7 +126,55 @@ TEST_F(FormatRun, FullDiskEndsTheRunWithTheInputInTheBackup) {
     }
     EXPECT_EQ(result.end, RunEnd::Fault);
     EXPECT_EQ(result.error, dos::kDiskWriteError);
-    EXPECT_EQ(folder_.Read("BIG.BAK"), script);
+    EXPECT_EQ(folder_.Read("BIG.KSC"), script);
+    EXPECT_EQ(folder_.Read("BIG.BAK"), "old backup");
+    EXPECT_EQ(FilesIn(folder_), (std::set<std::string>{"BIG.BAK", "BIG.KSC"}));
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+TEST_F(FormatRun, TheScriptAndItsBackupKeepTheScriptsMode) {
+    const std::string path = folder_.Write("TEST.KSC", kScript);
+    chmod(path.c_str(), 0600);
+    EXPECT_EQ(Run("TEST.KSC").end, RunEnd::Done);
+    EXPECT_EQ(folder_.Read("TEST.KSC"), kFormatted);
+    EXPECT_EQ(ModeOf(path), 0600u);
+    EXPECT_EQ(ModeOf(folder_ / "TEST.BAK"), 0600u);
+}
+
+// The file a link points to is formatted, its backup goes beside it, and the link stays.
+TEST_F(FormatRun, FollowsASymbolicLinkToTheScript) {
+    folder_.Write("scripts/real.ksc", kScript);
+    ASSERT_EQ(symlink("scripts/real.ksc", (folder_ / "TEST.KSC").c_str()), 0);
+    EXPECT_EQ(Run("TEST.KSC").end, RunEnd::Done);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "TEST.KSC"));
+    EXPECT_EQ(folder_.Read("scripts/real.ksc"), kFormatted);
+    EXPECT_EQ(folder_.Read("scripts/real.BAK"), kScript);
+    EXPECT_EQ(FilesIn(folder_), (std::set<std::string>{"TEST.KSC", "scripts"}));
+    EXPECT_EQ(FilesIn(folder_, "scripts"), (std::set<std::string>{"real.BAK", "real.ksc"}));
+}
+
+// Every name of a script with hard links shows the new text; the backup is a copy.
+TEST_F(FormatRun, AScriptWithHardLinksIsRewrittenWhereItStands) {
+    const std::string path = folder_.Write("TEST.KSC", kScript);
+    ASSERT_EQ(link(path.c_str(), (folder_ / "OTHER.KSC").c_str()), 0);
+    EXPECT_EQ(Run("TEST.KSC").end, RunEnd::Done);
+    EXPECT_EQ(folder_.Read("TEST.KSC"), kFormatted);
+    EXPECT_EQ(folder_.Read("OTHER.KSC"), kFormatted);
+    EXPECT_EQ(folder_.Read("TEST.BAK"), kScript);
+    EXPECT_EQ(FilesIn(folder_), (std::set<std::string>{"OTHER.KSC", "TEST.BAK", "TEST.KSC"}));
+}
+
+TEST_F(FormatRun, AFifoIsRefusedWithoutWaitingForIt) {
+    ASSERT_EQ(mkfifo((folder_ / "PIPE.KSC").c_str(), 0600), 0);
+    const RunResult result = Run("PIPE.KSC");
+    EXPECT_EQ(result.end, RunEnd::Fault);
+    EXPECT_EQ(result.error, dos::kAccessDenied);
+    EXPECT_EQ(FilesIn(folder_), (std::set<std::string>{"PIPE.KSC"}));
 }
 
 TEST_F(FormatRun, EmptyFileStaysEmpty) {

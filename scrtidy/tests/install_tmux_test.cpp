@@ -3,6 +3,7 @@
 // touches the build. Skipped when tmux is not installed.
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -91,6 +92,29 @@ TEST_F(InstallInTmux, SavedDefaultsShowInTheNextRunAndRunFormatsAFile) {
     std::string program;
     ASSERT_EQ(dos::ReadWholeFile(folder_ / "scrtidy", program), 0);
     EXPECT_NE(program.find("UnIqDVFBAK4F CLL  "), std::string::npos);
+}
+
+// The running program is never written in place (Linux refuses with "text file busy"): S puts
+// a patched copy in its place, so another hard link to it keeps the old defaults.
+TEST_F(InstallInTmux, SavingWithAHardLinkToTheProgramReplacesItAndTheLinkKeepsTheOldFile) {
+    std::string before;
+    ASSERT_EQ(dos::ReadWholeFile(folder_ / "scrtidy", before), 0);
+    ASSERT_EQ(link((folder_ / "scrtidy").c_str(), (folder_ / "old-scrtidy").c_str()), 0);
+    Start("/I");
+    ASSERT_TRUE(WaitFor("[?] Option")) << Screen();
+    Keys("2");
+    ASSERT_TRUE(WaitFor("after formatting : D")) << Screen();
+    Keys("s");
+    EXPECT_EQ(ExitStatus(), "0") << Screen();
+    EXPECT_EQ(Screen().find("Permission denied"), std::string::npos) << Screen();
+    std::string program;
+    ASSERT_EQ(dos::ReadWholeFile(folder_ / "scrtidy", program), 0);
+    EXPECT_NE(program.find("UnIqDVFBAK2F CLU  "), std::string::npos);
+    EXPECT_EQ(folder_.Read("old-scrtidy"), before);
+    struct stat info {};
+    ASSERT_EQ(stat((folder_ / "scrtidy").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0755u);
+    EXPECT_EQ(info.st_nlink, 1u);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ std::vector<std::string> ReadLines(const std::string& bytes, std::size_t bufferS
 
 using Lines = std::vector<std::string>;
 
-TEST(LineReader, SplitsAtCarriageReturns) {
+TEST(LineReader, SplitsAtLineEnds) {
     const struct {
         std::string bytes;
         Lines lines;
@@ -41,17 +41,41 @@ TEST(LineReader, SplitsAtCarriageReturns) {
         {"a\r\nb", {"a", "b"}},
         {"a\rb\r", {"a", "b"}},
         {"a\r\n\r\nb\r\n", {"a", "", "b"}},
-        {"a\r\n\nb\r\n", {"a", "\nb"}},
-        {"a\nb\r\n", {"a\nb"}},
-        {"a\n", {"a\n"}},
-        {"a\n\rb\r\n", {"a\n\rb"}},
-        {"a\n\r\rb\r\n", {"a\n\r", "b"}},
-        {"\n\r\r\n", {"\n\r"}},
+        {"a\r\n\nb\r\n", {"a", "", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"\n", {""}},
+        {"a\n\rb\r\n", {"a", "", "b"}},
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"a\r\rb", {"a", "", "b"}},
         {"a\r\n\rb", {"a", "", "b"}},
         {"x\ty \r\n", {"x\ty "}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadLines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+    }
+}
+
+TEST(LineReader, TellsHowTheFirstLineEnds) {
+    const struct {
+        std::string bytes;
+        LineEnd end;
+    } cases[] = {
+        {"", LineEnd::CarriageReturnLineFeed},
+        {"no line end", LineEnd::CarriageReturnLineFeed},
+        {"a\r\nb\nc\n", LineEnd::CarriageReturnLineFeed},
+        {"a\rb\n", LineEnd::CarriageReturnLineFeed},
+        {"a\nb\r\n", LineEnd::LineFeed},
+        {std::string(600, 'a') + "\n", LineEnd::LineFeed},
+    };
+    for (const auto& c : cases) {
+        dos::testing::TempFolder folder;
+        dos::File file;
+        ASSERT_EQ(file.Open(folder.Write("IN.KSC", c.bytes), dos::OpenMode::Read), 0);
+        LineReader reader(file);
+        LineEnd end = LineEnd::LineFeed;
+        EXPECT_EQ(reader.FirstLineEnd(end), 0);
+        EXPECT_EQ(end, c.end) << testing::PrintToString(c.bytes);
     }
 }
 
@@ -62,9 +86,8 @@ TEST(LineReader, CutsLongLinesInto255CharacterPieces) {
     EXPECT_EQ(ReadLines(a255 + "\r\nz\r\n"), (Lines{a255, "z"}));
     EXPECT_EQ(ReadLines(a255 + a255 + "\r\n"), (Lines{a255, a255}));
     EXPECT_EQ(ReadLines(a255 + a255), (Lines{a255, a255}));
-    // A line feed that is text keeps the carriage return after a full piece as text too.
-    const std::string withFeed = std::string(254, 'a') + "\n";
-    EXPECT_EQ(ReadLines(withFeed + "\rb\r\n"), (Lines{withFeed, "\rb"}));
+    EXPECT_EQ(ReadLines(a255 + "\nz\n"), (Lines{a255, "z"}));
+    EXPECT_EQ(ReadLines(a255 + "\r\rz"), (Lines{a255, "", "z"}));
 }
 
 TEST(LineReader, LinesAcrossBufferRefills) {
@@ -72,10 +95,8 @@ TEST(LineReader, LinesAcrossBufferRefills) {
     Lines expected;
     for (int i = 0; i < 500; ++i) {
         std::string line(static_cast<std::size_t>(i % 300), static_cast<char>('a' + i % 26));
-        if (i % 7 == 0) {
-            line += "\n\r";
-        }
-        bytes += line + (i % 3 == 0 ? "\r" : "\r\n");
+        const char* ends[] = {"\r", "\r\n", "\n"};
+        bytes += line + ends[i % 3];
         for (std::size_t at = 0;; at += kLongestLine) {
             const std::size_t size = std::min(kLongestLine, line.size() - at);
             expected.push_back(line.substr(at, size));

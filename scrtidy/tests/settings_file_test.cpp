@@ -83,6 +83,38 @@ TEST(SaveDefaults, UnwritableFolderIsPermissionDenied) {
     EXPECT_EQ(folder.Read("scrtidy"), bytes);
 }
 
+// A program whose owner cannot be kept (the user does not own it, but may write it and its
+// folder): the patched copy becomes the user's rather than the program being written in place.
+class OwnerCannotBeKept final : public dos::FileLayer {
+  public:
+    int Stat(const std::string& path, struct stat& info) override {
+        const int error = FileLayer::Stat(path, info);
+        info.st_uid += 1;
+        return error;
+    }
+    int ChangeOwner(int, uid_t, gid_t) override { return EPERM; }
+    int Open(const std::string& path, int flags, mode_t mode, int& fd) override {
+        writtenInPlace = writtenInPlace || (path.ends_with("/scrtidy") && (flags & O_WRONLY));
+        return FileLayer::Open(path, flags, mode, fd);
+    }
+    bool writtenInPlace = false;
+};
+
+TEST(SaveDefaults, AnOwnerThatCannotBeKeptStillGetsAPatchedCopyRenamedOverTheProgram) {
+    TempFolder folder;
+    const std::string path = folder.Write("scrtidy", kHead + "UnIqKVFBAK2F CLU  " + kTail);
+    chmod(path.c_str(), 0700);
+    OwnerCannotBeKept files;
+    const SaveResult result = SaveDefaults(path, ValuesOf("DVIOLD4I ULC  "), files);
+    EXPECT_EQ(result.end, SaveEnd::Saved);
+    EXPECT_FALSE(files.writtenInPlace);
+    EXPECT_EQ(folder.Read("scrtidy"), kHead + "UnIqDVIOLD4I ULC  " + kTail);
+    EXPECT_EQ(ModeOf(path), 0700u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
 TEST(SaveDefaults, MissingProgramIsAFault) {
     TempFolder folder;
     const SaveResult result = SaveDefaults(folder / "gone", ValuesOf("DVIOLD4I ULC  "));

@@ -343,5 +343,37 @@ TEST_F(OdxShellInTmux, JumpsToTheShellAndExitComesBackToTheScreenAsItWas) {
     EXPECT_EQ(ExitStatus(), "0");
 }
 
+// A printer command's own messages stay off the screen; when it fails, the first line it wrote
+// on its standard error is shown in the error box.
+class OdxPrinterInTmux : public OdxInTmux {
+  protected:
+    std::vector<std::string> Environment() const override {
+        return {
+            "KESTREL_LPT2=|cat >/dev/null; echo REQUEST-ID-ON-STDOUT; "
+            "echo 'lp: printer LPT2 is gone' >&2; echo SECOND-LINE >&2; exit 1"};
+    }
+};
+
+TEST_F(OdxPrinterInTmux, AFailingPrinterCommandIsReportedInTheErrorBoxOnly) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    const std::string list = Screen();
+    Keys("l");
+    ASSERT_TRUE(WaitFor("PRINT TO:")) << Screen();
+    Keys("lpt2 Enter");
+    ASSERT_TRUE(WaitFor("PREPARE YOUR PRINTER")) << Screen();
+    Keys("Space");
+    ASSERT_TRUE(WaitFor("lp: printer LPT2 is gone")) << Screen();
+    const std::string screen = Screen();
+    EXPECT_EQ(screen.find("REQUEST-ID"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("SECOND-LINE"), std::string::npos) << screen;
+    EXPECT_EQ(Line(0), list.substr(0, list.find('\n'))) << screen;
+    Keys("Enter");
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
 }  // namespace
 }  // namespace odx

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <set>
+
 #include "odx/core/listing.h"
 #include "odx/screens/tests/odx_fixture.h"
+#include "platform/dos/testing/file_size_limit.h"
 #include "platform/pc/keys.h"
 
 namespace odx {
@@ -191,6 +195,63 @@ TEST_F(PrintTest, AFileThatCannotBeMadeIsReported) {
     Later();
     Check([this] { ExpectInBox("UNABLE TO OPEN NOSUCH\\LIST.TXT", 0x4F); });
     Key(kEnter);
+    Leave();
+    EXPECT_EQ(Run({}), 0);
+}
+
+std::set<std::string> FilesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// A full disk leaves an old file as it was and no new one; the failure is reported.
+TEST_F(PrintTest, AFileThatCannotBeWrittenWhollyIsReportedAndLeavesNothingHalfDone) {
+    WriteDirectory("KESTRL.DIR", FortySeven());
+    const std::string old(3000, 'x');
+    folder_.Write("LIST.TXT", old);
+    for (const char* name : {"list.txt", "new.txt"}) {
+        PrintTo(name);
+        Later();
+        Check([this, name] {
+            ExpectInBox("ERROR WRITING TO " +
+                            std::string(name == std::string("new.txt") ? "NEW.TXT." : "LIST.TXT."),
+                        0x4F);
+        });
+        Key(kEnter);
+    }
+    Leave();
+    {
+        dos::testing::FileSizeLimit limit(2000);
+        EXPECT_EQ(Run({}), 0);
+    }
+    EXPECT_EQ(ReadFile("LIST.TXT"), old);
+    EXPECT_EQ(FilesIn(folder_.path()), (std::set<std::string>{"KESTRL.DIR", "LIST.TXT"}));
+}
+
+TEST_F(PrintTest, APrinterThatFailsIsReportedWithTheCommandsOwnFirstLine) {
+    environment_.Set("KESTREL_LPT1", "/dev/full");
+    environment_.Set("KESTREL_LPT2", "|false");
+    environment_.Set(
+        "KESTREL_LPT3",
+        "|cat >/dev/null; echo request id is lp-7; "
+        "printf '\\nlp: The printer or class does not exist.\\nsecond\\n' >&2; exit 1");
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {{"LPT1", "ERROR WRITING TO LPT1."},
+                 {"LPT2", "ERROR WRITING TO LPT2."},
+                 {"LPT3", "lp: The printer or class does not exist."}};
+    for (const auto& c : cases) {
+        PrintTo(c.name);
+        Later();
+        Key(kEnter);
+        Later();
+        Check([this, c] { ExpectInBox(c.message, 0x4F); });
+        Key(kEnter);
+    }
     Leave();
     EXPECT_EQ(Run({}), 0);
 }

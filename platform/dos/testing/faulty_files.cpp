@@ -21,6 +21,14 @@ int FaultyFiles::Write(int fd, const char* data, std::size_t size) {
     return FileLayer::Write(fd, data, size);
 }
 
+int FaultyFiles::Read(int fd, char* data, std::size_t size, std::size_t& got) {
+    return Fails(Call::Read) ? error_ : FileLayer::Read(fd, data, size, got);
+}
+
+int FaultyFiles::Seek(int fd, off_t offset) {
+    return Fails(Call::Seek) ? error_ : FileLayer::Seek(fd, offset);
+}
+
 int FaultyFiles::Truncate(int fd, off_t length) {
     return Fails(Call::Truncate) ? error_ : FileLayer::Truncate(fd, length);
 }

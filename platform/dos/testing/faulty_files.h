@@ -7,7 +7,19 @@
 
 namespace dos::testing {
 
-enum class Call { Open, Write, Truncate, Sync, ChangeMode, ChangeOwner, Close, Rename, FreeSpace };
+enum class Call {
+    Open,
+    Write,
+    Truncate,
+    Sync,
+    ChangeMode,
+    ChangeOwner,
+    Close,
+    Rename,
+    FreeSpace,
+    Read,
+    Seek,
+};
 
 class FaultyFiles : public FileLayer {
   public:
@@ -24,6 +36,8 @@ class FaultyFiles : public FileLayer {
 
     int Open(const std::string& path, int flags, mode_t mode, int& fd) override;
     int Write(int fd, const char* data, std::size_t size) override;
+    int Read(int fd, char* data, std::size_t size, std::size_t& got) override;
+    int Seek(int fd, off_t offset) override;
     int Truncate(int fd, off_t length) override;
     int Sync(int fd) override;
     int ChangeMode(int fd, mode_t mode) override;

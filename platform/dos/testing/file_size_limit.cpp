@@ -1,11 +1,12 @@
 #include "platform/dos/testing/file_size_limit.h"
 
+#include "platform/dos/signals.h"
+
 namespace dos::testing {
 
 FileSizeLimit::FileSizeLimit(std::uint64_t bytes) {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previousAction_);
+    sigaction(SIGXFSZ, nullptr, &previousAction_);
+    SetUpSignals();
     getrlimit(RLIMIT_FSIZE, &previous_);
     rlimit limit = previous_;
     limit.rlim_cur = static_cast<rlim_t>(bytes);

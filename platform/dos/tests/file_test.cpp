@@ -67,6 +67,23 @@ TEST(File, OpenModesAndTheirFailures) {
     EXPECT_EQ(got, 10u);
 }
 
+TEST(File, AFixedLayoutReaderOpensOnlyRegularFilesAndNeverWaits) {
+    testing::TempFolder folder;
+    const std::string fifo = folder / "PIPE.DIR";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zero = folder / "ZERO.DIR";
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    File file;
+    for (const std::string& path : {fifo, zero, folder.path()}) {
+        EXPECT_EQ(file.Open(path, OpenMode::ReadRegular), kAccessDenied) << path;
+    }
+    ASSERT_EQ(file.Open(folder.Write("REAL.DIR", "bytes"), OpenMode::ReadRegular), kOk);
+    char buffer[8];
+    std::size_t got = 0;
+    EXPECT_EQ(file.Read(buffer, sizeof buffer, got), kOk);
+    EXPECT_EQ(got, 5u);
+}
+
 TEST(File, RenameNeverReplacesAFile) {
     testing::TempFolder folder;
     const std::string a = folder.Write("a", "A");

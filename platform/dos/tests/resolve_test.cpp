@@ -1,8 +1,11 @@
 #include "platform/dos/resolve.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/dos/error.h"
+#include "platform/dos/testing/ordinary_user.h"
 #include "platform/dos/testing/temp_folder.h"
 
 namespace dos {
@@ -72,6 +75,41 @@ TEST_F(ResolveTest, KeepsRelativeNamesRelative) {
 TEST_F(ResolveTest, EmptyDriveSettingIsUnmapped) {
     environment_.Set("KESTREL_DRIVE_D", "");
     EXPECT_EQ(Resolve("D:\\X").error, kPathNotFound);
+}
+
+}  // namespace
+}  // namespace dos
+
+namespace dos {
+namespace {
+
+TEST_F(ResolveTest, StopsDotDotAtTheDrivesFolder) {
+    const std::string r = root_.path();
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"C:\\..\\KESTRL\\PHONES.DIR", r + "/KESTRL/Phones.DIR"},
+        {"C:\\..\\..\\..\\KESTRL", r + "/KESTRL"},
+        {"C:\\KESTRL\\..\\..\\mixed\\B.TXT", r + "/mixed/b.txt"},
+        {"C:..\\KESTRL\\KESTRL.FON", r + "/KESTRL/kestrl.fon"},
+    };
+    for (const auto& c : cases) {
+        const Resolved resolved = Resolve(c.name);
+        EXPECT_EQ(resolved.error, kOk) << c.name;
+        EXPECT_EQ(resolved.path, c.path) << c.name;
+    }
+}
+
+TEST_F(ResolveTest, AFolderThatMayNotBeSearchedIsAccessDenied) {
+    testing::OrdinaryUser user(root_.path());
+    if (!user.ready()) {
+        GTEST_SKIP() << testing::OrdinaryUser::kWhy;
+    }
+    chmod((root_ / "KESTRL").c_str(), 0);
+    const Resolved resolved = Resolve("C:\\KESTRL\\PHONES.DIR");
+    chmod((root_ / "KESTRL").c_str(), 0755);
+    EXPECT_EQ(resolved.error, kAccessDenied);
 }
 
 }  // namespace

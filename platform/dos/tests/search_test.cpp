@@ -6,6 +6,7 @@
 
 #include "platform/dos/attributes.h"
 #include "platform/dos/error.h"
+#include "platform/dos/testing/ordinary_user.h"
 #include "platform/dos/testing/temp_folder.h"
 
 namespace dos {
@@ -78,6 +79,19 @@ TEST_F(SearchTest, ReportsSizesAttributesAndFailures) {
     }
     EXPECT_EQ(FindFiles(folder_.path() + "/*.ZIP", 0).error, kNoMoreFiles);
     EXPECT_EQ(FindFiles(folder_.path() + "/missing/*.*", 0).error, kPathNotFound);
+}
+
+TEST_F(SearchTest, AFolderThatMayNotBeReadIsAccessDenied) {
+    testing::OrdinaryUser user(folder_.path());
+    if (!user.ready()) {
+        GTEST_SKIP() << testing::OrdinaryUser::kWhy;
+    }
+    chmod((folder_ / "Sub").c_str(), 0);
+    const int listed = FindFiles(folder_.path() + "/Sub/*.*", kNormal).error;
+    const int below = FindFiles(folder_.path() + "/Sub/deeper/*.*", kNormal).error;
+    chmod((folder_ / "Sub").c_str(), 0755);
+    EXPECT_EQ(listed, kAccessDenied);
+    EXPECT_EQ(below, kAccessDenied);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
+#include <string>
+
 #include "platform/dos/testing/temp_folder.h"
 
 namespace pc {
@@ -58,6 +61,55 @@ TEST_F(PrinterTest, CommandDestinationPipesIntoIt) {
     EXPECT_TRUE(output->Write("\x0c"));
     EXPECT_TRUE(output->Close());
     EXPECT_EQ(folder.Read("piped.txt"), "\x0c");
+}
+
+TEST_F(PrinterTest, ACommandThatFailsFailsTheOutputWithTheFirstLineOfItsComplaint) {
+    const struct {
+        const char* command;
+        const char* message;
+    } cases[] = {
+        {"|false", ""},
+        {"|cat >/dev/null; echo 'request id is lp-1'; printf '\\nlp: no such printer\\nmore\\n' "
+         ">&2; "
+         "exit 2",
+         "lp: no such printer"},
+        {"|kill -TERM $$", ""},
+    };
+    for (const auto& c : cases) {
+        environment.Set("KESTREL_LPT2", c.command);
+        auto output = ports.Open(2);
+        ASSERT_NE(output, nullptr) << c.command;
+        output->Write(std::string(200000, 'x'));  // more than a pipe holds
+        EXPECT_FALSE(output->Close()) << c.command;
+        EXPECT_EQ(output->message(), c.message) << c.command;
+    }
+}
+
+TEST_F(PrinterTest, ACommandThatSucceedsSaysNothing) {
+    environment.Set("KESTREL_LPT2", "|cat >/dev/null; echo warning only >&2");
+    auto output = ports.Open(2);
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(output->Write("x"));
+    EXPECT_TRUE(output->Close());
+    EXPECT_EQ(output->message(), "");
+}
+
+// The program ignores SIGXFSZ; the command starts with it at its default, as from a shell.
+TEST_F(PrinterTest, TheCommandGetsTheSizeLimitSignalAtItsDefault) {
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    environment.Set("KESTREL_LPT2", "|cat >/dev/null; grep SigIgn /proc/self/status > '" +
+                                        (folder / "status") + "'");
+    auto output = ports.Open(2);
+    ASSERT_NE(output, nullptr);
+    EXPECT_TRUE(output->Close());
+    sigaction(SIGXFSZ, &previous, nullptr);
+    const std::string line = folder.Read("status");
+    ASSERT_TRUE(line.starts_with("SigIgn:")) << line;
+    const unsigned long long ignored = std::stoull(line.substr(7), nullptr, 16);
+    EXPECT_EQ(ignored & (1ull << (SIGXFSZ - 1)), 0u) << line;
 }
 
 TEST_F(PrinterTest, CommandNotOnPathIsNotReady) {
