@@ -86,17 +86,37 @@ struct ReservedTable {
     }
 
     bool Holds(const char* upper, std::size_t length) const {
-        std::size_t slot = Hash(upper, length);
-        while (!slots[slot].empty()) {
-            const std::string_view entry = slots[slot];
-            if (entry.size() == length && std::memcmp(entry.data(), upper, length) == 0) {
+        for (std::size_t slot = Hash(upper, length); !slots[slot].empty();
+             slot = (slot + 1) & (kSlots - 1)) {
+            if (Same(slots[slot], upper, length)) {
                 return true;
             }
-            slot = (slot + 1) & (kSlots - 1);
         }
         return false;
     }
+
+    // Words are short: a plain loop beats a call to memcmp.
+    static bool Same(std::string_view entry, const char* upper, std::size_t length) {
+        if (entry.size() != length) {
+            return false;
+        }
+        for (std::size_t i = 0; i < length; ++i) {
+            if (entry[i] != upper[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
+
+const ReservedTable kTable;
+
+// A word holding character 255 may span several entries of the text; only the search itself
+// answers for it.
+bool IsReservedByTheText(std::string_view word) {
+    static const std::string text = KeywordText();
+    return IsReservedBySearch(text, word);
+}
 
 }  // namespace
 
@@ -116,21 +136,16 @@ bool IsReservedBySearch(std::string_view keywordText, std::string_view word) {
 }
 
 bool IsReservedWord(std::string_view word) {
-    // A word holding character 255 may span several entries of the text; only the search
-    // itself answers for it.
-    if (word.find(kBound) != std::string_view::npos) {
-        static const std::string text = KeywordText();
-        return IsReservedBySearch(text, word);
-    }
     if (word.empty() || word.size() > kLongestWord) {
-        return false;
+        return word.find(kBound) != std::string_view::npos && IsReservedByTheText(word);
     }
-    static const ReservedTable table;
     char upper[kLongestWord];
+    bool bound = false;
     for (std::size_t i = 0; i < word.size(); ++i) {
+        bound = bound || word[i] == kBound;
         upper[i] = Upper(word[i]);
     }
-    return table.Holds(upper, word.size());
+    return bound ? IsReservedByTheText(word) : kTable.Holds(upper, word.size());
 }
 
 }  // namespace scrtidy
