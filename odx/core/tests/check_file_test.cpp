@@ -24,6 +24,9 @@ TEST_F(CheckDirectoryFileTest, GivesTheCodeOfEachFile) {
     folder_.Write("LONG.DIR", std::string(dirfile::kDirectorySize + 1, '\0'));
     folder_.Write("sub/WORK.DIR", std::string(dirfile::kDirectorySize, '\0'));
     folder_.Write("PHONES.TXT", std::string(dirfile::kDirectorySize, '\0'));
+    // Neither is read: a FIFO would wait for a writer, a device never end.
+    ASSERT_EQ(mkfifo((folder_ / "PIPE.DIR").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", (folder_ / "ZERO.DIR").c_str()), 0);
     struct Case {
         std::string name;
         int code;
@@ -46,6 +49,8 @@ TEST_F(CheckDirectoryFileTest, GivesTheCodeOfEachFile) {
         {"..\\" + folder_.path().substr(folder_.path().rfind('/') + 1) + "\\PHONES", kCheckLoadable,
          ""},
         {"SUB.DIR\\PHONES", kCheckMissing, "SUB.DIR\\PHONES.DIR"},  // the last component counts
+        {"PIPE.DIR", kCheckCannotOpen, "PIPE.DIR"},
+        {"ZERO", kCheckCannotOpen, "ZERO.DIR"},
     };
     for (const Case& c : cases) {
         std::string name = c.name;
