@@ -1,7 +1,6 @@
 #include "scrtidy/reserved_words.h"
 
-#include <cstdint>
-#include <cstring>
+#include <vector>
 
 namespace scrtidy {
 
@@ -45,7 +44,6 @@ constexpr char kBound = '\xFF';
 // Positions are counted from 1; the entries N0 to S9 end at this one.
 constexpr std::size_t kLastVariablePosition = 58;
 constexpr std::size_t kLongestWord = 10;
-constexpr std::size_t kSlots = 1024;
 
 char Upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -59,53 +57,36 @@ std::string UpperCopy(std::string_view word) {
     return upper;
 }
 
-std::size_t Hash(const char* upper, std::size_t length) {
-    std::uint32_t h = static_cast<std::uint32_t>(length) * 0x9E3779B1u;
-    for (std::size_t i = 0; i < length; ++i) {
-        h = (h ^ static_cast<unsigned char>(upper[i])) * 0x01000193u;
-    }
-    return (h ^ (h >> 15)) & (kSlots - 1);
-}
-
-// Open addressing over the words that the search calls reserved.
+// The words that the search calls reserved, grouped by their length and first character: a
+// word is compared with the one or two of its group only.
 struct ReservedTable {
-    std::array<std::string_view, kSlots> slots{};
+    std::array<std::vector<std::string_view>, (kLongestWord + 1) * 256> groups;
+
+    static std::size_t Group(const char* upper, std::size_t length) {
+        return length * 256 + static_cast<unsigned char>(upper[0]);
+    }
 
     ReservedTable() {
         const std::string text = KeywordText();
         for (std::string_view entry : kReservedWordList) {
-            if (!IsReservedBySearch(text, entry)) {
-                continue;
+            if (IsReservedBySearch(text, entry) && !Holds(entry.data(), entry.size())) {
+                groups[Group(entry.data(), entry.size())].push_back(entry);
             }
-            std::size_t slot = Hash(entry.data(), entry.size());
-            while (!slots[slot].empty() && slots[slot] != entry) {
-                slot = (slot + 1) & (kSlots - 1);
-            }
-            slots[slot] = entry;
         }
     }
 
+    // `upper` holds 1 to 10 characters.
     bool Holds(const char* upper, std::size_t length) const {
-        for (std::size_t slot = Hash(upper, length); !slots[slot].empty();
-             slot = (slot + 1) & (kSlots - 1)) {
-            if (Same(slots[slot], upper, length)) {
+        for (std::string_view entry : groups[Group(upper, length)]) {
+            std::size_t i = 1;
+            while (i < length && entry[i] == upper[i]) {
+                ++i;
+            }
+            if (i == length) {
                 return true;
             }
         }
         return false;
-    }
-
-    // Words are short: a plain loop beats a call to memcmp.
-    static bool Same(std::string_view entry, const char* upper, std::size_t length) {
-        if (entry.size() != length) {
-            return false;
-        }
-        for (std::size_t i = 0; i < length; ++i) {
-            if (entry[i] != upper[i]) {
-                return false;
-            }
-        }
-        return true;
     }
 };
 
