@@ -28,7 +28,8 @@ void ItemReader::LoadStops(std::size_t from) {
     stops_ = StopBits(buffer_.data() + from);
 }
 
-std::size_t ItemReader::NextStop(std::size_t from) {
+// Inlined where it is called: the log pass calls it for every record.
+[[gnu::always_inline]] inline std::size_t ItemReader::NextStop(std::size_t from) {
     const char* bytes = buffer_.data();
     if (from - stopsFrom_ >= kStopBlock) {  // before the block too, the difference wrapping
         LoadStops(from);
@@ -155,10 +156,7 @@ bool ItemReader::NextInBuffer(std::string_view& item) {
     return true;
 }
 
-bool ItemReader::Next(std::string_view& item) {
-    if (NextInBuffer(item)) {
-        return true;
-    }
+bool ItemReader::NextPiecewise(std::string_view& item) {
     gathering_ = false;
     gathered_.clear();
     TakeLineFeedAfterReturn();

@@ -28,7 +28,7 @@ class ItemReader {
     // True when no byte is left to read, or reading failed (see error()).
     bool AtEnd();
     // The next item. False when no byte was left to read, or reading failed.
-    bool Next(std::string_view& item);
+    bool Next(std::string_view& item) { return NextInBuffer(item) || NextPiecewise(item); }
     // 0, or the DOS error code of the read that failed.
     int error() const { return error_; }
 
@@ -47,6 +47,8 @@ class ItemReader {
     // The next item when it lies whole in the buffer, read without a copy: most items do.
     // False, with nothing taken, for the others.
     bool NextInBuffer(std::string_view& item);
+    // The next item in every other case: over the end of the buffer, quoted, with a NUL.
+    bool NextPiecewise(std::string_view& item);
     // The place of the first stop byte from `from` on, or the end of what was read.
     std::size_t NextStop(std::size_t from);
     // The stop bits of the 64 bytes from `from`.
