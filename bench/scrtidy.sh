@@ -42,8 +42,10 @@ ours_ms=$(best_ms ours)
 compare mawk "$(best_ms peer)" "$ours_ms" faster 3
 copy_ms=$(best_ms copy)
 ready_copies "${BENCH_RUNS:-3}"
-compare "cat > OUT" "$copy_ms" "$(best_ms formats "")" within 3
+formats_ms=$(best_ms formats "")
+compare "cat > OUT (ours $formats_ms ms without the copy)" "$copy_ms" "$formats_ms" within 3
 ready_copies "${BENCH_RUNS:-3}"
-compare "cat > OUT, indent only (*)" "$copy_ms" "$(best_ms formats "*")" within 2
+indents_ms=$(best_ms formats "*")
+compare "cat > OUT (ours $indents_ms ms with *, indent only)" "$copy_ms" "$indents_ms" within 2
 report scrtidy "ours $ours_ms ms on $(wc -l <source.ksc) lines ($(megabytes source.ksc))"
 exit "$bench_failed"
