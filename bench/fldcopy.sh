@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # bench/fldcopy.sh [BUILD_DIR]: fldcopy on 2 million generated 77-character lines against
-# `cat FILE > OUT` (target: at most 3 times its time) and a mawk one-liner that writes the same
+# `cat FILE > OUT` (target: at most 1.5 times its time) and a mawk one-liner that writes the same
 # bytes (target: at least 5 times as fast).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,7 +26,7 @@ ours >/dev/null
 same_output fldcopy ours.csv peer.csv
 
 ours_ms=$(best_ms ours)
-compare cat "$(best_ms copy)" "$ours_ms" within 3
+compare cat "$(best_ms copy)" "$ours_ms" within 1.5
 compare mawk "$(best_ms peer)" "$ours_ms" faster 5
 report fldcopy "ours $ours_ms ms on 2,000,000 lines ($(megabytes fields.txt))"
 exit "$bench_failed"

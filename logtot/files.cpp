@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/dos/error.h"
+#include "platform/dos/output_file.h"
 #include "platform/dos/resolve.h"
 #include "platform/dos/safe_save.h"
 
@@ -24,6 +25,17 @@ Status Resolve(std::string_view name, dos::Lookup lookup, const dos::Environment
         return FailedWith(resolved.error);
     }
     path = std::move(resolved.path);
+    return Done();
+}
+
+// A file that may not be written is "Path/File access error".
+Status SaveStatus(int error, const std::string& path) {
+    if (error == dos::kAccessDenied && Exists(path)) {
+        return Failed(dos::Fault::PathFileAccessError);
+    }
+    if (error != 0) {
+        return FailedWith(error);
+    }
     return Done();
 }
 
@@ -57,14 +69,26 @@ Status SaveWhole(std::string_view name, std::string_view bytes, const dos::Envir
     if (Status status = Resolve(name, dos::Lookup::ForCreate, environment, path); !status.ok()) {
         return status;
     }
-    const int error = dos::SaveFileSafely(path, bytes, files);
-    if (error == dos::kAccessDenied && Exists(path)) {
-        return Failed(dos::Fault::PathFileAccessError);
+    return SaveStatus(dos::SaveFileSafely(path, bytes, files), path);
+}
+
+Status WriteOutput(std::string_view name, std::string_view bytes,
+                   const dos::Environment& environment, dos::FileLayer& files) {
+    std::string path;
+    if (Status status = Resolve(name, dos::Lookup::ForCreate, environment, path); !status.ok()) {
+        return status;
     }
-    if (error != 0) {
-        return FailedWith(error);
+    dos::OutputFile output(files);
+    int error = output.Open(path);
+    if (error == dos::kOk) {
+        error = output.file().Write(bytes.data(), bytes.size());
     }
-    return Done();
+    if (error == dos::kOk) {
+        error = output.Commit();
+    } else {
+        output.Abandon();
+    }
+    return SaveStatus(error, path);
 }
 
 }  // namespace logtot

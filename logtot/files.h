@@ -23,4 +23,9 @@ Status ReadWhole(std::string_view name, const dos::Environment& environment, std
 Status SaveWhole(std::string_view name, std::string_view bytes, const dos::Environment& environment,
                  dos::FileLayer& files);
 
+// The same for an output of the run: written through a fresh file that takes the old one's
+// place when whole, with no wait for the disk.
+Status WriteOutput(std::string_view name, std::string_view bytes,
+                   const dos::Environment& environment, dos::FileLayer& files);
+
 }  // namespace logtot

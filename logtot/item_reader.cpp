@@ -1,69 +1,54 @@
 #include "logtot/item_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "logtot/stop_bits.h"
 
 namespace logtot {
-namespace {
-
-// True for the bytes that end or interrupt a plain item: comma, CR, LF, NUL.
-bool Stops(char c) {
-    return c == ',' || c == '\r' || c == '\n' || c == '\0';
-}
-
-#if defined(__SSE2__)
-// Sixteen bytes at a time: the log pass spends most of its time here.
-std::size_t FindStop(const char* bytes, std::size_t size) {
-    const __m128i comma = _mm_set1_epi8(',');
-    const __m128i carriageReturn = _mm_set1_epi8('\r');
-    const __m128i lineFeed = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
-    std::size_t i = 0;
-    for (; i + 16 <= size; i += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-        const __m128i stops = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(block, comma), _mm_cmpeq_epi8(block, carriageReturn)),
-            _mm_or_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(block, nul)));
-        if (const int mask = _mm_movemask_epi8(stops); mask != 0) {
-            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
-        }
-    }
-    for (; i < size; ++i) {
-        if (Stops(bytes[i])) {
-            return i;
-        }
-    }
-    return size;
-}
-#else
-std::size_t FindStop(const char* bytes, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) {
-        if (Stops(bytes[i])) {
-            return i;
-        }
-    }
-    return size;
-}
-#endif
-
-}  // namespace
 
 ItemReader::ItemReader(ByteSource& source, std::size_t bufferSize)
-    : source_(source), buffer_(bufferSize) {}
+    : source_(source), size_(bufferSize), buffer_(bufferSize + kStopBlock) {}
 
 bool ItemReader::Refill() {
     if (ended_) {
         return false;
     }
     std::size_t got = 0;
-    error_ = source_.Read(buffer_.data(), buffer_.size(), got);
+    error_ = source_.Read(buffer_.data(), size_, got);
     at_ = 0;
     end_ = error_ == 0 ? got : 0;
-    ended_ = error_ != 0 || got < buffer_.size();
+    ended_ = error_ != 0 || got < size_;
+    LoadStops(0);
     return end_ > 0;
+}
+
+void ItemReader::LoadStops(std::size_t from) {
+    stopsFrom_ = from;
+    stops_ = StopBits(buffer_.data() + from);
+}
+
+// Inlined where it is called: the log pass calls it for every record.
+[[gnu::always_inline]] inline std::size_t ItemReader::NextStop(std::size_t from) {
+    const char* bytes = buffer_.data();
+    if (from - stopsFrom_ >= kStopBlock) {  // before the block too, the difference wrapping
+        LoadStops(from);
+    }
+    std::uint64_t ahead = stops_ & (~std::uint64_t{0} << (from - stopsFrom_));
+    for (;;) {
+        for (; ahead != 0; ahead &= ahead - 1) {
+            const std::size_t at = stopsFrom_ + static_cast<std::size_t>(__builtin_ctzll(ahead));
+            if (at >= end_ || IsStop(bytes[at])) {
+                return std::min(at, end_);
+            }
+            // another control byte, part of the item
+        }
+        if (stopsFrom_ + kStopBlock >= end_) {
+            return end_;
+        }
+        LoadStops(stopsFrom_ + kStopBlock);
+        ahead = stops_;
+    }
 }
 
 void ItemReader::TakeLineFeedAfterReturn() {
@@ -104,7 +89,7 @@ std::string_view ItemReader::Finish(std::size_t start) {
 std::string_view ItemReader::Plain() {
     std::size_t start = at_;
     for (;;) {
-        at_ += FindStop(buffer_.data() + at_, end_ - at_);
+        at_ = NextStop(at_);
         if (at_ == end_) {
             Gather(start);
             if (!Fill()) {
@@ -149,7 +134,29 @@ std::string_view ItemReader::Quoted() {
     return gathered_;
 }
 
-bool ItemReader::Next(std::string_view& item) {
+bool ItemReader::NextInBuffer(std::string_view& item) {
+    const char* bytes = buffer_.data();
+    std::size_t at = at_;
+    if (lineFeedMayFollow_ && at < end_ && bytes[at] == '\n') {
+        ++at;
+    }
+    while (at < end_ && bytes[at] == ' ') {
+        ++at;
+    }
+    if (at == end_ || bytes[at] == '"') {
+        return false;
+    }
+    const std::size_t stop = NextStop(at);
+    if (stop == end_ || bytes[stop] == '\0') {
+        return false;
+    }
+    item = {bytes + at, stop - at};
+    lineFeedMayFollow_ = bytes[stop] == '\r';
+    at_ = stop + 1;
+    return true;
+}
+
+bool ItemReader::NextPiecewise(std::string_view& item) {
     gathering_ = false;
     gathered_.clear();
     TakeLineFeedAfterReturn();

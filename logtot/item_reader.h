@@ -12,6 +12,7 @@
 //
 // The file is read in large pieces; an item comes back as a view that lasts until the next call.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,12 +23,12 @@ namespace logtot {
 
 class ItemReader {
   public:
-    explicit ItemReader(ByteSource& source, std::size_t bufferSize = 1 << 20);
+    explicit ItemReader(ByteSource& source, std::size_t bufferSize = 1 << 17);
 
     // True when no byte is left to read, or reading failed (see error()).
     bool AtEnd();
     // The next item. False when no byte was left to read, or reading failed.
-    bool Next(std::string_view& item);
+    bool Next(std::string_view& item) { return NextInBuffer(item) || NextPiecewise(item); }
     // 0, or the DOS error code of the read that failed.
     int error() const { return error_; }
 
@@ -43,8 +44,19 @@ class ItemReader {
     // earlier pieces gathered.
     void Gather(std::size_t start);
     std::string_view Finish(std::size_t start);
+    // The next item when it lies whole in the buffer, read without a copy: most items do.
+    // False, with nothing taken, for the others.
+    bool NextInBuffer(std::string_view& item);
+    // The next item in every other case: over the end of the buffer, quoted, with a NUL.
+    bool NextPiecewise(std::string_view& item);
+    // The place of the first stop byte from `from` on, or the end of what was read.
+    std::size_t NextStop(std::size_t from);
+    // The stop bits of the 64 bytes from `from`.
+    void LoadStops(std::size_t from);
 
     ByteSource& source_;
+    std::size_t size_;
+    // What was read, and 64 bytes more that the stop bits may look at.
     std::vector<char> buffer_;
     std::size_t at_ = 0;
     std::size_t end_ = 0;
@@ -53,6 +65,9 @@ class ItemReader {
     bool lineFeedMayFollow_ = false;
     bool gathering_ = false;
     std::string gathered_;
+    // The stop bits of the 64 bytes of the buffer from stopsFrom_.
+    std::size_t stopsFrom_ = 0;
+    std::uint64_t stops_ = 0;
 };
 
 }  // namespace logtot

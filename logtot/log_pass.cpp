@@ -37,7 +37,7 @@ Status RunLogPass(console::Console& console, const console::Clock& clock, dos::F
     std::int64_t bytesRead = 0;
     bool anyRecord = false;
     std::string_view record;
-    while (!reader.AtEnd() && reader.Next(record)) {
+    while (reader.Next(record)) {
         bytesRead += static_cast<std::int64_t>(record.size());
         anyRecord = true;
         if (terminal && throttle.Due()) {

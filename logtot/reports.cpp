@@ -128,7 +128,7 @@ std::string FileReport(const Tally& tally) {
 }
 
 Status WriteFileReport(Services services, const Tally& tally, const std::string& path) {
-    if (Status status = SaveWhole(path, FileReport(tally), services.environment, services.files);
+    if (Status status = WriteOutput(path, FileReport(tally), services.environment, services.files);
         !status.ok()) {
         return status;
     }

@@ -30,16 +30,7 @@ std::string SystemKey(std::string_view record) {
     return std::string(KeyBuffer(record).view());
 }
 
-bool Tally::Matches(std::string_view record) const {
-    return record.size() >= kShortestMatch && record[kMonthColumn] == month_.month[0] &&
-           record[kMonthColumn + 1] == month_.month[1] && record[kYearColumn] == month_.year[0] &&
-           record[kYearColumn + 1] == month_.year[1];
-}
-
-void Tally::Add(std::string_view record) {
-    if (!Matches(record)) {
-        return;
-    }
+void Tally::Count(std::string_view record) {
     const KeyBuffer key(record);
     if (record.size() < kShortestComplete) {
         AddIncomplete(key.view());

@@ -54,7 +54,11 @@ class Tally {
     explicit Tally(SelectedMonth month) : month_(month) {}
 
     // Counts the record when it is of the selected month; any other record is passed over.
-    void Add(std::string_view record);
+    void Add(std::string_view record) {
+        if (Matches(record)) {
+            Count(record);
+        }
+    }
 
     const std::vector<SystemEntry>& systems() const { return systems_; }
     const std::vector<IncompleteEntry>& incomplete() const { return incomplete_; }
@@ -68,7 +72,12 @@ class Tally {
     };
     using Slots = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
 
-    bool Matches(std::string_view record) const;
+    bool Matches(std::string_view record) const {
+        return record.size() >= kShortestMatch && record[kMonthColumn] == month_.month[0] &&
+               record[kMonthColumn + 1] == month_.month[1] &&
+               record[kYearColumn] == month_.year[0] && record[kYearColumn + 1] == month_.year[1];
+    }
+    void Count(std::string_view record);
     void AddCall(std::string_view key, std::string_view record);
     void AddIncomplete(std::string_view key);
 

@@ -107,10 +107,18 @@ Formatter::Formatter(const RunSettings& settings)
       recase_(!settings.fast &&
               (ChangesText(settings.reservedCase) || ChangesText(settings.variableCase) ||
                ChangesText(settings.labelCase))),
-      indent_(settings.baseIndent) {}
+      indent_(settings.baseIndent) {
+    for (const BlockRow& row : blocks_) {
+        for (std::string_view word : {row.opener, row.middle, row.closer}) {
+            if (!word.empty()) {
+                blockStarts_[static_cast<unsigned char>(word.front())] = true;
+            }
+        }
+    }
+}
 
 bool Formatter::LookUpBlock(std::string_view firstToken, Adjustments& adjustments) const {
-    if (firstToken.empty()) {
+    if (firstToken.empty() || !blockStarts_[static_cast<unsigned char>(firstToken.front())]) {
         return true;
     }
     for (const BlockRow& row : blocks_) {

@@ -49,6 +49,8 @@ class Formatter {
     std::string_view FormatLabel(std::string_view text, std::size_t workLength);
 
     BlockTable blocks_;
+    // The first characters of the block keywords: most lines begin with none of them.
+    std::array<bool, 256> blockStarts_{};
     bool labelsFlush_;
     int baseIndent_;
     LetterCase labelCase_;

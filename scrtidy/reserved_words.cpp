@@ -1,7 +1,6 @@
 #include "scrtidy/reserved_words.h"
 
-#include <cstdint>
-#include <cstring>
+#include <vector>
 
 namespace scrtidy {
 
@@ -45,7 +44,6 @@ constexpr char kBound = '\xFF';
 // Positions are counted from 1; the entries N0 to S9 end at this one.
 constexpr std::size_t kLastVariablePosition = 58;
 constexpr std::size_t kLongestWord = 10;
-constexpr std::size_t kSlots = 1024;
 
 char Upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -59,44 +57,47 @@ std::string UpperCopy(std::string_view word) {
     return upper;
 }
 
-std::size_t Hash(const char* upper, std::size_t length) {
-    std::uint32_t h = static_cast<std::uint32_t>(length) * 0x9E3779B1u;
-    for (std::size_t i = 0; i < length; ++i) {
-        h = (h ^ static_cast<unsigned char>(upper[i])) * 0x01000193u;
-    }
-    return (h ^ (h >> 15)) & (kSlots - 1);
-}
-
-// Open addressing over the words that the search calls reserved.
+// The words that the search calls reserved, grouped by their length and first character: a
+// word is compared with the one or two of its group only.
 struct ReservedTable {
-    std::array<std::string_view, kSlots> slots{};
+    std::array<std::vector<std::string_view>, (kLongestWord + 1) * 256> groups;
+
+    static std::size_t Group(const char* upper, std::size_t length) {
+        return length * 256 + static_cast<unsigned char>(upper[0]);
+    }
 
     ReservedTable() {
         const std::string text = KeywordText();
         for (std::string_view entry : kReservedWordList) {
-            if (!IsReservedBySearch(text, entry)) {
-                continue;
+            if (IsReservedBySearch(text, entry) && !Holds(entry.data(), entry.size())) {
+                groups[Group(entry.data(), entry.size())].push_back(entry);
             }
-            std::size_t slot = Hash(entry.data(), entry.size());
-            while (!slots[slot].empty() && slots[slot] != entry) {
-                slot = (slot + 1) & (kSlots - 1);
-            }
-            slots[slot] = entry;
         }
     }
 
+    // `upper` holds 1 to 10 characters.
     bool Holds(const char* upper, std::size_t length) const {
-        std::size_t slot = Hash(upper, length);
-        while (!slots[slot].empty()) {
-            const std::string_view entry = slots[slot];
-            if (entry.size() == length && std::memcmp(entry.data(), upper, length) == 0) {
+        for (std::string_view entry : groups[Group(upper, length)]) {
+            std::size_t i = 1;
+            while (i < length && entry[i] == upper[i]) {
+                ++i;
+            }
+            if (i == length) {
                 return true;
             }
-            slot = (slot + 1) & (kSlots - 1);
         }
         return false;
     }
 };
+
+const ReservedTable kTable;
+
+// A word holding character 255 may span several entries of the text; only the search itself
+// answers for it.
+bool IsReservedByTheText(std::string_view word) {
+    static const std::string text = KeywordText();
+    return IsReservedBySearch(text, word);
+}
 
 }  // namespace
 
@@ -116,21 +117,16 @@ bool IsReservedBySearch(std::string_view keywordText, std::string_view word) {
 }
 
 bool IsReservedWord(std::string_view word) {
-    // A word holding character 255 may span several entries of the text; only the search
-    // itself answers for it.
-    if (word.find(kBound) != std::string_view::npos) {
-        static const std::string text = KeywordText();
-        return IsReservedBySearch(text, word);
-    }
     if (word.empty() || word.size() > kLongestWord) {
-        return false;
+        return word.find(kBound) != std::string_view::npos && IsReservedByTheText(word);
     }
-    static const ReservedTable table;
     char upper[kLongestWord];
+    bool bound = false;
     for (std::size_t i = 0; i < word.size(); ++i) {
+        bound = bound || word[i] == kBound;
         upper[i] = Upper(word[i]);
     }
-    return table.Holds(upper, word.size());
+    return bound ? IsReservedByTheText(word) : kTable.Holds(upper, word.size());
 }
 
 }  // namespace scrtidy

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # bench/zipdate/run.sh [BUILD_DIR]: zipdate on an archive of 200,000 small entries against
-# `zipinfo -T` + `touch` (target: at least 10 times as fast), and on one of 4 entries of
+# `zipinfo -T` + `touch` (target: at least 10 times as fast) and `cat ARCHIVE > /dev/null`
+# (target: at most twice its time), and on one of 4 entries of
 # 256 MiB against `cat ARCHIVE > /dev/null` (target: at least 20 times as fast, that is, no
 # full read). Before anything is timed, zipinfo + touch and a Python zipfile script must each
 # give the archives the same time stamp as zipdate. The archives are made once, in
@@ -53,6 +54,7 @@ cat "$small" "$huge" >/dev/null  # warm the page cache
 small_ms=$(best_ms ours "$small")
 huge_ms=$(best_ms ours "$huge")
 compare "zipinfo -T + touch (small)" "$(best_ms zipinfo_touch "$small")" "$small_ms" faster 10
+compare "cat > /dev/null (small)" "$(best_ms cat_archive "$small")" "$small_ms" within 2
 compare "cat > /dev/null (huge)" "$(best_ms cat_archive "$huge")" "$huge_ms" faster 20
 report zipdate "ours $small_ms ms on 200,000 small entries ($(megabytes "$small")), $huge_ms ms on 4 x 256 MiB ($(megabytes "$huge"))"
 exit "$bench_failed"

@@ -54,6 +54,17 @@ TEST(ItemReader, ItemsOfAText) {
         {"  \"\"\r\n", {""}},
         {"\"open to the end", {"open to the end"}},
         {"a\"b\"c\r\n", {"a\"b\"c"}},
+        // Control bytes other than CR, LF and NUL are part of the item, Ctrl-Z too.
+        {"a\tb\x0b"
+         "c\x0c"
+         "d\x01"
+         "e\x1a"
+         "f\x0e\r\n",
+         {"a\tb\x0b"
+          "c\x0c"
+          "d\x01"
+          "e\x1a"
+          "f\x0e"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ItemsOf(c.bytes), c.items) << c.bytes;
@@ -62,7 +73,7 @@ TEST(ItemReader, ItemsOfAText) {
 
 TEST(ItemReader, ASmallBufferGivesTheSameItems) {
     std::string bytes;
-    const char pieces[] = {'a', 'b', ' ', ',', '\r', '\n', '"', '\0', 'x', 'y', 'z', '1'};
+    const char pieces[] = {'a', 'b', ' ', ',', '\r', '\n', '"', '\0', 'x', 'y', 'z', '1', '\t'};
     unsigned seed = 11;
     for (int i = 0; i < 20000; ++i) {
         seed = seed * 1103515245 + 12345;
@@ -71,6 +82,21 @@ TEST(ItemReader, ASmallBufferGivesTheSameItems) {
     const Items expected = ItemsOf(bytes);
     for (std::size_t size : {1u, 2u, 3u, 7u, 64u}) {
         EXPECT_EQ(ItemsOf(bytes, size), expected) << size;
+    }
+}
+
+// Items longer than the 64 bytes looked at together, with their ends and control bytes on
+// each side of such a bound.
+TEST(ItemReader, LongItemsEndWhereTheirStopIs) {
+    for (std::size_t length : {62u, 63u, 64u, 65u, 127u, 128u, 129u, 300u}) {
+        std::string item(length, 'x');
+        item[length / 2] = '\t';
+        item[length - 1] = '\x0c';
+        const std::string bytes = "  " + item + "\r\n" + item + "," + item;
+        const Items expected = {item, item, item};
+        for (std::size_t size : {5u, 64u, 100u, 1u << 20}) {
+            EXPECT_EQ(ItemsOf(bytes, size), expected) << length << " " << size;
+        }
     }
 }
 

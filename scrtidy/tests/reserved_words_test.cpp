@@ -44,8 +44,8 @@ TEST(ReservedWords, NamesAtTheHeadOfTheListAreVariables) {
 }
 
 // The table must answer as the search of the keyword text does, for every entry, for the
-// entries in other cases and cut short, and for words that hold character 255 and so can span
-// entries of the text.
+// entries in other cases, cut short and with their last character changed, and for words that hold
+// character 255 and so can span entries of the text.
 TEST(ReservedWords, TableAnswersAsTheSearch) {
     const std::string text = KeywordText();
     std::vector<std::string> words;
@@ -58,6 +58,7 @@ TEST(ReservedWords, TableAnswersAsTheSearch) {
         words.push_back(lower);
         words.emplace_back(entry.substr(1));
         words.emplace_back(entry.substr(0, entry.size() - 1));
+        words.push_back(std::string(entry.substr(0, entry.size() - 1)) + "#");
     }
     for (std::string word : {"IF\xFFIMODEM",
                              "S9\xFF"
