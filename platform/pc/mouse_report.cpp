@@ -45,13 +45,16 @@ MouseReport Finish(std::optional<MouseEvent> event, size_t length) {
     return {Kind::Event, *event, length};
 }
 
-// Where the control sequence that is still going at `i` ends: after its parameter bytes and
-// its final byte.
-size_t SequenceEnd(std::string_view input, size_t i) {
+// A control sequence that is no report, still going at `i`: skipped after its parameter bytes
+// and its final byte, once they have come.
+MouseReport NotAReport(std::string_view input, size_t i, bool complete) {
     while (i < input.size() && input[i] >= 0x20 && input[i] <= 0x3F) {
         ++i;
     }
-    return i < input.size() && input[i] >= 0x40 && input[i] <= 0x7E ? i + 1 : i;
+    if (i == input.size()) {
+        return complete ? MouseReport{Kind::Skipped, {}, i} : MouseReport{Kind::Partial, {}, 0};
+    }
+    return {Kind::Skipped, {}, input[i] >= 0x40 && input[i] <= 0x7E ? i + 1 : i};
 }
 
 MouseReport ReadSgr(std::string_view input, bool complete) {
@@ -70,7 +73,7 @@ MouseReport ReadSgr(std::string_view input, bool complete) {
         } else if ((c == 'M' || c == 'm') && count == 2 && digits) {
             return Finish(FromCode(numbers[0], numbers[1], numbers[2], c == 'm'), i + 1);
         } else {
-            return {Kind::Skipped, {}, SequenceEnd(input, i)};  // not a report
+            return NotAReport(input, i, complete);
         }
     }
     return complete ? MouseReport{Kind::Skipped, {}, input.size()}
