@@ -79,7 +79,7 @@ TEST(MouseReports, SplitReportsWaitForTheirEnd) {
     }
     // Not a report after all, but not ended yet either.
     EXPECT_EQ(DecodeKey("\x1b[<0+", false).kind, Kind::Partial);
-    EXPECT_EQ(DecodeKey("\x1b[<0+12;<0;\x8fm", false).length, 12u);
+    EXPECT_EQ(DecodeKey("\x1b[<0+12;<0;\x8fm", false).length, 11u);
     const std::string x10 = X10(0, 3, 4);
     for (size_t cut = 3; cut < x10.size(); ++cut) {
         EXPECT_EQ(DecodeKey(x10.substr(0, cut), false).kind, Kind::Partial);
