@@ -87,3 +87,6 @@ put('fuzz_scrtidy_lines', 'sample', b'KVFBAK2F CLU  ' + b'\x00' + read('SAMPLE.K
 put('fuzz_scrtidy_lines', 'line_rules', b'K4IBAK1I UUU  ' + b'\x07' +
     b'IF x\r\n\tELSE\nlf\r\rcr after lf\r\n' + b'w' * 300 + b'\r\n;SCRTIDY-\r\n  keep  \r\n;scrtidy+\r\nLABEL1:\r\n')
 put('fuzz_protmenu_menu', 'sample', b'\x05' + read('filesrec.dat'))
+
+put('fuzz_command_tail', 'quotes', b'\x28' + b'"two words" "C:\\DL\\\\" a\\"b "" \\\\\\"x\tC:\\DL\\ y' +
+    b"DSZ.COM x;touch P1 it's $(x)")

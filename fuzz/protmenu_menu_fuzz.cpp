@@ -36,9 +36,7 @@ void CheckRecord(const MenuRecord& record) {
     Check(protmenu::DecodeRecord(bytes.data()) == record, "a record is written as it was read");
     const protmenu::RunPlan plan = protmenu::PlanRun(record);
     const protmenu::Command command = protmenu::MakeCommand(record, plan, std::string(100, 'a'));
-    const std::size_t limit =
-        protmenu::kTailLength + (plan.throughInterpreter ? record.program.size() + 3 : 0);
-    Check(command.tail.size() <= limit, "a command tail keeps its length");
+    Check(command.tail.size() <= protmenu::kTailLength, "a command tail keeps its length");
 }
 
 // The records of a page as the rules give them.

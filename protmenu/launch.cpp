@@ -1,6 +1,7 @@
 #include "protmenu/launch.h"
 
 #include "platform/dos/child.h"
+#include "platform/dos/command_tail.h"
 #include "platform/dos/folders.h"
 #include "platform/dos/resolve.h"
 
@@ -16,9 +17,19 @@ void LaunchDirectly(const Command& command, const dos::Environment& environment)
     dos::ChildSpec spec;
     spec.program =
         program.path.starts_with('/') ? program.path : dos::CurrentFolder() + "/" + program.path;
-    spec.arguments = SplitTail(command.tail);
+    spec.arguments = dos::SplitCommandTail(command.tail);
     spec.environment = &environment;
     dos::RunChild(spec);
+}
+
+// The command interpreter's tail: "/C", the program and the entry's tail. The program is found
+// as the DOS interpreter found it, in the current folder first, then along PATH, without regard
+// to case; a name that leads to no file (a builtin of the shell, say) goes as it was typed.
+// Quoted, the program field names one program whatever characters it holds.
+std::string InterpreterTail(const Command& command, const dos::Environment& environment) {
+    const std::string program = dos::FindProgram(command.program, environment, dos::CurrentFolder())
+                                    .value_or(command.program);
+    return "/C" + dos::QuoteForInterpreter(program) + " " + command.tail;
 }
 
 }  // namespace
@@ -35,7 +46,7 @@ void EnterFolder(std::string_view directory, const dos::Environment& environment
 
 void Launch(const Command& command, const dos::Environment& environment) {
     if (command.throughInterpreter) {
-        dos::RunThroughInterpreter(command.tail, environment);
+        dos::RunThroughInterpreter(InterpreterTail(command, environment), environment);
     } else {
         LaunchDirectly(command, environment);
     }
@@ -43,25 +54,6 @@ void Launch(const Command& command, const dos::Environment& environment) {
 
 void LaunchShell(const dos::Environment& environment) {
     dos::RunThroughInterpreter("", environment);
-}
-
-std::vector<std::string> SplitTail(std::string_view tail) {
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : tail) {
-        if (c == ' ' || c == '\t') {
-            if (!word.empty()) {
-                words.push_back(word);
-            }
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
-    if (!word.empty()) {
-        words.push_back(word);
-    }
-    return words;
 }
 
 }  // namespace protmenu

@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/dos/environment.h"
 #include "protmenu/run_plan.h"
@@ -16,14 +15,13 @@ namespace protmenu {
 // An empty name, or one that leads nowhere, leaves the current folder as it is.
 void EnterFolder(std::string_view directory, const dos::Environment& environment);
 
-// A direct run takes the program file from the current folder and hands it the tail split at
-// blanks; a run through the interpreter hands the whole tail over as typed.
+// A direct run takes the program file from the current folder and hands it the tail split as
+// a DOS C program's start-up code split it (command_tail.h). A run through the interpreter
+// finds the program in the current folder, then along PATH, and hands the interpreter the
+// program quoted and the tail as the entry gives it.
 void Launch(const Command& command, const dos::Environment& environment);
 
 // The command interpreter with an empty tail, for the user to type commands in.
 void LaunchShell(const dos::Environment& environment);
-
-// The words of a command tail, split at blanks and tabs.
-std::vector<std::string> SplitTail(std::string_view tail);
 
 }  // namespace protmenu

@@ -17,11 +17,8 @@ RunPlan PlanRun(const MenuRecord& record) {
 }
 
 Command MakeCommand(const MenuRecord& record, const RunPlan& plan, std::string_view answer) {
-    std::string tail = (plan.before + std::string(answer)).substr(0, kTailLength);
-    if (plan.throughInterpreter) {
-        tail = "/C" + record.program + " " + tail;
-    }
-    return {plan.throughInterpreter, record.program, tail};
+    return {plan.throughInterpreter, record.program,
+            (plan.before + std::string(answer)).substr(0, kTailLength)};
 }
 
 }  // namespace protmenu

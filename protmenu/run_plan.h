@@ -8,8 +8,8 @@
 //                          followed at once by the answer, cut to 80 characters
 //   any other text         directly, with the text as the tail (empty included)
 //
-// Through the interpreter the tail is "/C", the program field, a blank and the tail above;
-// the interpreter then finds the program itself.
+// Through the interpreter the interpreter's tail is "/C", the program, a blank and the tail
+// above; the program is found and quoted when it is launched (launch.h).
 
 #include <optional>
 #include <string>
@@ -32,7 +32,7 @@ RunPlan PlanRun(const MenuRecord& record);
 struct Command {
     bool throughInterpreter = false;
     std::string program;  // the program field
-    std::string tail;     // the command tail; "/C..." through the interpreter
+    std::string tail;     // the command tail (for the program, or the interpreter's after it)
 
     friend bool operator==(const Command&, const Command&) = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Terminal input modes for the time of one read; the old mode comes back when the object goes,
-// and also when a signal ends the program meanwhile.
+// and also when a signal ends the program meanwhile. A stop (Ctrl-Z) gives the shell the old
+// mode, and the mode is set again when the program is continued.
 
 #include <termios.h>
 

@@ -121,12 +121,84 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     return pointers;
 }
 
+void KeepRunning(int) {}
+
+// While the child runs, a Ctrl-Z stops this program only by way of the child: when the child
+// stops, so does this program (StopWithChild). A child that takes no notice of the key, or
+// one whose process group the terminal cannot stop, keeps this program waiting for it. The
+// handler is not passed on: the child starts with SIGTSTP at its default.
+class FollowChildStops {
+  public:
+    FollowChildStops() {
+        sigaction(SIGTSTP, nullptr, &previous_);
+        if (previous_.sa_handler != SIG_IGN) {
+            struct sigaction caught {};
+            caught.sa_handler = KeepRunning;
+            caught.sa_flags = SA_RESTART;
+            sigemptyset(&caught.sa_mask);
+            sigaction(SIGTSTP, &caught, nullptr);
+        }
+    }
+    ~FollowChildStops() { sigaction(SIGTSTP, &previous_, nullptr); }
+    FollowChildStops(const FollowChildStops&) = delete;
+    FollowChildStops& operator=(const FollowChildStops&) = delete;
+
+  private:
+    struct sigaction previous_ {};
+};
+
+// The process group that has the terminal, or -1 when there is no terminal.
+pid_t ForegroundGroup() {
+    return isatty(STDIN_FILENO) ? tcgetpgrp(STDIN_FILENO) : -1;
+}
+
+// Gives the terminal back to `group` (a child with a process group of its own that had it).
+void GiveTerminalTo(pid_t group) {
+    if (group <= 0 || group == tcgetpgrp(STDIN_FILENO)) {
+        return;
+    }
+    sigset_t ttou;
+    sigset_t previous;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &previous);
+    tcsetpgrp(STDIN_FILENO, group);
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+// The child has stopped: this program stops too, leaving the terminal as the child left it,
+// so that the user's shell sees the job stopped. Continued, it gives the terminal back to the
+// child if the child had it, and continues the child. Where job control is off (the process
+// group is orphaned) the stop does not take, and the child is continued at once.
+void StopWithChild(pid_t pid) {
+    const pid_t foreground = ForegroundGroup();
+    struct sigaction standard {};
+    struct sigaction following {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(SIGTSTP, &standard, &following);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &following, nullptr);
+    if (foreground != getpgrp()) {
+        GiveTerminalTo(foreground);
+    }
+    kill(pid, SIGCONT);
+}
+
 int WaitFor(pid_t pid) {
+    FollowChildStops follow;
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) {
+    for (;;) {
+        if (waitpid(pid, &status, WUNTRACED) < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
             return 255;
         }
+        if (!WIFSTOPPED(status)) {
+            break;
+        }
+        StopWithChild(pid);
     }
     if (WIFSIGNALED(status)) {
         return 128 + WTERMSIG(status);

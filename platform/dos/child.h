@@ -37,7 +37,9 @@ struct ChildResult {
     int exitCode = 0;  // the child's exit status; 128 + N when signal N ended it
 };
 
-// Starts the child and waits for it. While it runs, Ctrl-C and Ctrl-\ reach only the child.
+// Starts the child and waits for it. While it runs, Ctrl-C and Ctrl-\ reach only the child,
+// and under job control this program stops when the child stops and continues it when it is
+// continued itself.
 ChildResult RunChild(const ChildSpec& spec);
 
 std::string CommandInterpreter(const Environment& environment);

@@ -19,8 +19,9 @@ class Display {
 
     // Shows the screen as it is now.
     virtual void Refresh() = 0;
-    // Gives the terminal back as it was before the program started (for a child program), and
-    // takes it again, showing the screen as it was.
+    // Gives the terminal back as it was before the program started, on its normal screen
+    // cleared with the cursor home (for a child program), and takes it again, showing the
+    // screen as it was. In between the program draws nothing.
     virtual void Suspend() = 0;
     virtual void Resume() = 0;
 

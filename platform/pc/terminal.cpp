@@ -141,6 +141,7 @@ struct Terminal::Impl {
 
     std::string keypad_on;
     std::string keypad_off;
+    std::string clear_screen;
     // Clears a terminal without an alternate screen when the program leaves it, for good or
     // for a child program.
     std::string clear_on_leave;
@@ -160,6 +161,8 @@ struct Terminal::Impl {
 
     bool StartSession(const std::string& type, std::string* error);
     void EndSession();
+    void HandBack();
+    bool TakeBack();
     short PairFor(short foreground, short background);
     Style StyleFor(uint8_t attribute);
     void DrawCell(int row, int column, Cell cell);
@@ -201,6 +204,28 @@ void Terminal::Impl::EndSession() {
     if (have_modes) {
         tcsetattr(options.input_fd, TCSANOW, &saved_modes);
     }
+}
+
+// The one place where the terminal is handed back as it was before the program started: for
+// a child program, for a stop under job control, and at the end. What the program set up at
+// the start beyond the library's own modes is put back here.
+void Terminal::Impl::HandBack() {
+    ModesOff();
+    curs_set(1);
+    endwin();
+    Emit(clear_on_leave);
+}
+
+// And the one place where it is taken again; the next showing draws the whole screen. True
+// when the size notice has gone up meanwhile.
+bool Terminal::Impl::TakeBack() {
+    reset_prog_mode();
+    ModesOn();
+    const bool notice_up = ReadSize();
+    clearok(curscr, TRUE);
+    full_redraw = true;
+    shown_cursor_mode = -1;
+    return notice_up;
 }
 
 short Terminal::Impl::PairFor(short foreground, short background) {
@@ -380,8 +405,9 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
     impl->keypad_off = Capability("rmkx");
     impl->cursor_hides = !Capability("civis").empty();
     impl->has_block = HasLineDrawing(Capability("acsc"), '0');
+    impl->clear_screen = Capability("clear");
     if (Capability("smcup").empty()) {
-        impl->clear_on_leave = Capability("clear");
+        impl->clear_on_leave = impl->clear_screen;
     }
     impl->mouse = MouseWanted();
     impl->ModesOn();
@@ -411,14 +437,32 @@ void Terminal::Close() {
     std::unique_ptr<Impl> impl = std::move(impl_);
     open_terminal = nullptr;
     if (!impl->suspended) {
-        impl->ModesOff();
-        curs_set(1);
-        endwin();
-        Emit(impl->clear_on_leave);
+        impl->HandBack();
     }
     terminal_guard::Remove();
     emit_output = nullptr;
     impl->EndSession();
+}
+
+void Terminal::TakeSignals() {
+    Impl& t = *impl_;
+    bool notice_up = false;
+    if (terminal_guard::TakeStop()) {
+        t.HandBack();
+        terminal_guard::StopNow();
+        notice_up = t.TakeBack();
+    }
+    if (terminal_guard::TakeContinue()) {
+        notice_up = t.TakeBack() || notice_up;
+    }
+    if (terminal_guard::TakeResize()) {
+        notice_up = t.ReadSize() || notice_up;
+        clearok(curscr, TRUE);
+        t.full_redraw = true;
+    }
+    if (notice_up) {
+        keys_.clear();  // typed ahead for a screen that is no longer shown
+    }
 }
 
 void Terminal::Present() {
@@ -426,13 +470,7 @@ void Terminal::Present() {
     if (t.suspended) {
         return;
     }
-    if (terminal_guard::TakeResize()) {
-        if (t.ReadSize()) {
-            keys_.clear();  // typed ahead for a screen that is no longer shown
-        }
-        clearok(curscr, TRUE);
-        t.full_redraw = true;
-    }
+    TakeSignals();
     if (t.notice.up()) {
         t.DrawNotice();
         t.full_redraw = true;
@@ -471,7 +509,7 @@ void Terminal::Present() {
 
 bool Terminal::ReadInput(int timeout_ms) {
     pollfd fds[2] = {{impl_->options.input_fd, POLLIN, 0},
-                     {terminal_guard::ResizeDescriptor(), POLLIN, 0}};
+                     {terminal_guard::WakeDescriptor(), POLLIN, 0}};
     int count = fds[1].fd >= 0 ? 2 : 1;
     int ready = poll(fds, count, timeout_ms);
     if (ready <= 0) {
@@ -593,13 +631,14 @@ void Terminal::SetVideoMode(int mode) {
     }
 }
 
+// The child starts on a cleared normal screen with the cursor at its top left, whatever the
+// terminal showed before the program started.
 void Terminal::Suspend() {
     if (impl_->suspended) {
         return;
     }
-    impl_->ModesOff();
-    endwin();
-    Emit(impl_->clear_on_leave);
+    impl_->HandBack();
+    Emit(impl_->clear_screen);
     impl_->suspended = true;
     terminal_guard::IgnoreKeyboardSignals(true);
 }
@@ -610,12 +649,9 @@ void Terminal::Resume() {
     }
     terminal_guard::IgnoreKeyboardSignals(false);
     impl_->suspended = false;
-    reset_prog_mode();
-    impl_->ModesOn();
-    impl_->ReadSize();
-    clearok(curscr, TRUE);
-    impl_->full_redraw = true;
-    impl_->shown_cursor_mode = -1;
+    impl_->TakeBack();
+    terminal_guard::TakeStop();
+    terminal_guard::TakeContinue();
     pending_.clear();
     keys_.clear();
     Present();

@@ -19,11 +19,15 @@
 //   or calls Screen::Refresh.
 // - The terminal is put back at destruction, at exit, on SIGTERM, SIGHUP and crash signals
 //   (terminal_guard.h). Suspend/Resume hand it to a child program and take it back, showing
-//   the screen as it was. Mouse reporting (mouse.h) is asked for while the program holds the
-//   terminal, unless KESTREL_MOUSE=0; it is turned off whenever the program leaves it, so
-//   nothing is reported while a child program runs. A terminal without an alternate screen (linux,
-//   vt100) is cleared whenever the program leaves it, as the PC's screen was when a program set the
-//   video mode back or cleared it for a shell.
+//   the screen as it was; the child starts on a cleared normal screen. Mouse reporting
+//   (mouse.h) is asked for while the program holds the terminal, unless KESTREL_MOUSE=0; it is
+//   turned off whenever the program leaves it, so nothing is reported while a child program
+//   runs. A terminal without an alternate screen (linux, vt100) is cleared whenever the program
+//   leaves it, as the PC's screen was when a program set the video mode back or cleared it for a
+//   shell.
+// - Job control: Ctrl-Z is a key in raw mode. A stop asked for by a signal hands the terminal
+//   back until the program is continued. While a child runs, the program neither draws nor
+//   changes the terminal's modes; it stops and continues with the child (platform/dos/child.h).
 // - Open refuses what cannot show the screen: input or output that is not a terminal, TERM
 //   unset, unknown, or of a type that cannot place the cursor (dumb, hardcopy).
 //
@@ -99,6 +103,9 @@ class Terminal final : public Keyboard, public Speaker, public Display {
 
     // Reads what has arrived within `timeout_ms` (-1: wait as long as it takes) and decodes it.
     void Pump(int timeout_ms);
+    // Acts on the signals noted since: a stop asked for (the terminal is handed back for the
+    // time of the stop), a continue after an uncatchable stop, a resize.
+    void TakeSignals();
     void DecodePending();
     bool ReadInput(int timeout_ms);
     // Turns the mouse events at the front of the queue into their keys; true when a key is

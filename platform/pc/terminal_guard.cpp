@@ -23,8 +23,13 @@ struct State {
     size_t reset_length = 0;
     struct sigaction previous[kFatalCount] = {};
     struct sigaction previous_winch = {};
-    int resize_pipe[2] = {-1, -1};
+    struct sigaction previous_stop = {};
+    struct sigaction previous_continue = {};
+    int wake_pipe[2] = {-1, -1};
     volatile sig_atomic_t resized = 0;
+    volatile sig_atomic_t stop_asked = 0;
+    volatile sig_atomic_t continued = 0;
+    volatile sig_atomic_t child_has_terminal = 0;
     void (*exit_hook)() = nullptr;
     bool exit_registered = false;
     struct sigaction saved_int = {};
@@ -47,11 +52,57 @@ void OnFatalSignal(int signal_number) {
     raise(signal_number);
 }
 
+void Wake() {
+    char byte = 1;
+    ssize_t ignored = write(state.wake_pipe[1], &byte, 1);
+    (void)ignored;
+}
+
 void OnResize(int) {
     state.resized = 1;
-    char byte = 1;
-    ssize_t ignored = write(state.resize_pipe[1], &byte, 1);
-    (void)ignored;
+    Wake();
+}
+
+// A stop asked for (kill -TSTP; Ctrl-Z is a key in raw mode) is taken when the program next
+// shows the screen or waits for a key, where the terminal can be handed back first. While a
+// child has the terminal, stops follow the child's (the wait in platform/dos/child.cpp).
+void OnStop(int) {
+    if (!state.child_has_terminal) {
+        state.stop_asked = 1;
+        Wake();
+    }
+}
+
+// Continued after a stop that could not be caught (SIGSTOP): the terminal is taken again.
+void OnContinue(int) {
+    if (!state.child_has_terminal) {
+        state.continued = 1;
+        Wake();
+    }
+}
+
+void Catch(int signal_number, void (*handler)(int), struct sigaction* previous) {
+    struct sigaction caught = {};
+    caught.sa_handler = handler;
+    caught.sa_flags = SA_RESTART;
+    sigemptyset(&caught.sa_mask);
+    sigaction(signal_number, &caught, previous);
+}
+
+// Takes a noted signal. The wake pipe is emptied first, so that a signal that comes after
+// it is emptied wakes the program again.
+bool Take(volatile sig_atomic_t& noted) {
+    if (!state.installed) {
+        return false;
+    }
+    char buffer[64];
+    while (read(state.wake_pipe[0], buffer, sizeof(buffer)) > 0) {
+    }
+    if (!noted) {
+        return false;
+    }
+    noted = 0;
+    return true;
 }
 
 void AtExit() {
@@ -77,17 +128,16 @@ void Install(int input_fd, int output_fd, const termios& modes, const std::strin
         sigaction(kFatalSignals[i], &fatal, &state.previous[i]);
     }
 
-    if (pipe(state.resize_pipe) == 0) {
-        for (int fd : state.resize_pipe) {
+    if (pipe(state.wake_pipe) == 0) {
+        for (int fd : state.wake_pipe) {
             fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
             fcntl(fd, F_SETFD, FD_CLOEXEC);
         }
     }
-    struct sigaction winch = {};
-    winch.sa_handler = OnResize;
-    winch.sa_flags = SA_RESTART;
-    sigemptyset(&winch.sa_mask);
-    sigaction(SIGWINCH, &winch, &state.previous_winch);
+    Catch(SIGWINCH, OnResize, &state.previous_winch);
+    // In place of the terminal library's own handler, which would draw over a child program.
+    Catch(SIGTSTP, OnStop, &state.previous_stop);
+    Catch(SIGCONT, OnContinue, &state.previous_continue);
 
     if (!state.exit_registered) {
         std::atexit(AtExit);
@@ -104,7 +154,9 @@ void Remove() {
         sigaction(kFatalSignals[i], &state.previous[i], nullptr);
     }
     sigaction(SIGWINCH, &state.previous_winch, nullptr);
-    for (int& fd : state.resize_pipe) {
+    sigaction(SIGTSTP, &state.previous_stop, nullptr);
+    sigaction(SIGCONT, &state.previous_continue, nullptr);
+    for (int& fd : state.wake_pipe) {
         close(fd);
         fd = -1;
     }
@@ -115,22 +167,35 @@ void SetExitHook(void (*restore)()) {
     state.exit_hook = restore;
 }
 
-int ResizeDescriptor() {
-    return state.installed ? state.resize_pipe[0] : -1;
+int WakeDescriptor() {
+    return state.installed ? state.wake_pipe[0] : -1;
 }
 
 bool TakeResize() {
-    if (!state.installed || !state.resized) {
-        return false;
-    }
-    state.resized = 0;
-    char buffer[64];
-    while (read(state.resize_pipe[0], buffer, sizeof(buffer)) > 0) {
-    }
-    return true;
+    return Take(state.resized);
+}
+
+bool TakeStop() {
+    return Take(state.stop_asked);
+}
+
+bool TakeContinue() {
+    return Take(state.continued);
+}
+
+void StopNow() {
+    struct sigaction standard = {};
+    struct sigaction caught = {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(SIGTSTP, &standard, &caught);
+    raise(SIGTSTP);
+    sigaction(SIGTSTP, &caught, nullptr);
+    state.continued = 0;
 }
 
 void IgnoreKeyboardSignals(bool ignore) {
+    state.child_has_terminal = ignore ? 1 : 0;
     if (ignore) {
         struct sigaction ignored = {};
         ignored.sa_handler = SIG_IGN;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/dos/folders.h"
 #include "platform/dos/testing/temp_folder.h"
 #include "protmenu/tests/scripts.h"
@@ -36,16 +38,50 @@ TEST_F(LaunchTest, ADirectRunDoesNotSearchThePath) {
     EXPECT_EQ(Marker(), "");
 }
 
-TEST_F(LaunchTest, TheInterpreterGetsTheTailAsTyped) {
-    const std::string comspec = WriteRecorder(folder_, "comspec.sh", folder_ / "marker");
-    environment_.Set("COMSPEC", comspec);
-    Launch({true, "ZAP.SH", "/CZAP.SH a; b > c"}, environment_);
-    EXPECT_EQ(Marker(), "comspec.sh in " + folder_.path() + "\n[-c]\n[ZAP.SH a; b > c]\n");
+TEST_F(LaunchTest, ADirectRunSplitsTheTailAsDosProgramsDid) {
+    WriteRecorder(folder_, "zap.sh", folder_ / "marker");
+    Launch({false, "zap.sh", R"("two words" "C:\DL\\" a\"b "")"}, environment_);
+    EXPECT_EQ(Marker(), "zap.sh in " + folder_.path() + "\n[two words]\n[C:\\DL\\]\n[a\"b]\n[]\n");
 }
 
-TEST_F(LaunchTest, AShellRunsTheTailThroughTheInterpreter) {
+// The interpreter is handed the program found as a direct run finds it, quoted, and the tail
+// as the entry gives it: the tail is for the shell.
+TEST_F(LaunchTest, TheInterpreterGetsTheProgramFoundAndQuotedAndTheTailAsTyped) {
+    const std::string comspec = WriteRecorder(folder_, "comspec.sh", folder_ / "marker");
+    const std::string program = WriteRecorder(folder_, "proto/Zap.sh", folder_ / "marker");
+    environment_.Set("COMSPEC", comspec);
+    EnterFolder("PROTO", environment_);
+    Launch({true, "ZAP.SH", "a; b > c"}, environment_);
+    EXPECT_EQ(Marker(),
+              "comspec.sh in " + folder_ / "proto" + "\n[-c]\n['" + program + "' a; b > c]\n");
+}
+
+TEST_F(LaunchTest, TheInterpreterFindsTheProgramInTheFolderThenOnThePathInAnyCase) {
     environment_.Set("COMSPEC", "/bin/sh");
-    Launch({true, "echo", "/Cecho hello > out.txt"}, environment_);
+    environment_.Set("PATH", folder_ / "bin" + ":/usr/bin:/bin");
+    WriteRecorder(folder_, "proto/args.sh", folder_ / "marker");
+    WriteRecorder(folder_, "bin/dsz.com", folder_ / "marker");
+    EnterFolder("PROTO", environment_);
+    Launch({true, "ARGS.SH", "one 'two three'"}, environment_);
+    Launch({true, "DSZ.COM", "sz *.zip"}, environment_);
+    EXPECT_EQ(Marker(), "args.sh in " + folder_ / "proto" + "\n[one]\n[two three]\n" +
+                            "dsz.com in " + folder_ / "proto" + "\n[sz]\n[*.zip]\n");
+}
+
+TEST_F(LaunchTest, AProgramFieldWithShellCharactersNamesOneProgramAndRunsNothingElse) {
+    environment_.Set("COMSPEC", "/bin/sh");
+    for (const char* program : {"x;touch P1", "$(touch P2)", "`touch P3`", "x\ntouch P4",
+                                "x' ; touch 'P5", "x|touch P6", "x&&touch P7"}) {
+        Launch({true, program, ""}, environment_);
+    }
+    for (const char* made : {"P1", "P2", "P3", "P4", "P5", "P6", "P7"}) {
+        EXPECT_FALSE(std::filesystem::exists(folder_ / made)) << made;
+    }
+}
+
+TEST_F(LaunchTest, ANameThatIsNoFileGoesToTheInterpreterAsTyped) {
+    environment_.Set("COMSPEC", "/bin/sh");
+    Launch({true, "export", "GREETING=hello; echo $GREETING > out.txt"}, environment_);
     EXPECT_EQ(folder_.Read("out.txt"), "hello\n");
 }
 
@@ -62,7 +98,7 @@ TEST_F(LaunchTest, AProgramThatCannotStartIsPassedOver) {
     Launch({false, "PLAIN.EXE", ""}, environment_);
     Launch({false, "", ""}, environment_);
     environment_.Set("COMSPEC", folder_ / "no-such-interpreter");
-    Launch({true, "X", "/CX "}, environment_);
+    Launch({true, "X", ""}, environment_);
     SUCCEED();
 }
 

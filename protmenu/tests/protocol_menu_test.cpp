@@ -160,8 +160,8 @@ TEST_F(ProtocolMenuTest, EachParameterRuleRunsItsCommandLine) {
         {"-s ?", "up.zip", "Zap Transfer", "zap.sh in PROTO\n[-s]\n[up.zip]\n"},
         {"?", "-r  down.zip", "Zap Transfer", "zap.sh in PROTO\n[-r]\n[down.zip]\n"},
         {"-k", nullptr, nullptr, "zap.sh in PROTO\n[-k]\n"},
-        {"#", nullptr, nullptr, "comspec.sh in PROTO\n[-c]\n[ZAP.SH ]\n"},
-        {"#?", "a  b", "ZAP.SH", "comspec.sh in PROTO\n[-c]\n[ZAP.SH a  b]\n"},
+        {"#", nullptr, nullptr, "comspec.sh in PROTO\n[-c]\n['PROTO/zap.sh' ]\n"},
+        {"#?", "a  b", "ZAP.SH", "comspec.sh in PROTO\n[-c]\n['PROTO/zap.sh' a  b]\n"},
     };
     for (const Case& c : cases) {
         folder_.Write("marker", "");
@@ -179,7 +179,10 @@ TEST_F(ProtocolMenuTest, EachParameterRuleRunsItsCommandLine) {
         Keys("q");
         Run();
         std::string expected = c.marked;
-        expected.replace(expected.find("PROTO"), 5, folder_ / "proto");
+        for (auto at = expected.find("PROTO"); at != std::string::npos;
+             at = expected.find("PROTO")) {
+            expected.replace(at, 5, folder_ / "proto");
+        }
         EXPECT_EQ(Marked(), expected) << c.parameters;
     }
 }

@@ -12,8 +12,8 @@ TEST(RunPlan, EachParameterRuleGivesItsPromptAndCommand) {
         std::optional<std::string> asks;
         Command command;
     } const cases[] = {
-        {"#", "", std::nullopt, {true, "XFER.BAT", "/CXFER.BAT "}},
-        {"#?", "-s file.zip", "XFER.BAT", {true, "XFER.BAT", "/CXFER.BAT -s file.zip"}},
+        {"#", "", std::nullopt, {true, "XFER.BAT", ""}},
+        {"#?", "-s file.zip", "XFER.BAT", {true, "XFER.BAT", "-s file.zip"}},
         {"?", "rz -b", "Zmodem Batch", {false, "XFER.BAT", "rz -b"}},
         {"-r ?", "upload.zip", "Zmodem Batch", {false, "XFER.BAT", "-r upload.zip"}},
         {"/port2?", "x", "Zmodem Batch", {false, "XFER.BAT", "/port2x"}},
@@ -22,7 +22,7 @@ TEST(RunPlan, EachParameterRuleGivesItsPromptAndCommand) {
         {"#x", "", std::nullopt, {false, "XFER.BAT", "#x"}},
         {"##", "", std::nullopt, {false, "XFER.BAT", "##"}},
         // The interpreter receives what the user typed as it stands.
-        {"#?", "a; b > c", "XFER.BAT", {true, "XFER.BAT", "/CXFER.BAT a; b > c"}},
+        {"#?", "a; b > c", "XFER.BAT", {true, "XFER.BAT", "a; b > c"}},
     };
     for (const Case& c : cases) {
         const MenuRecord record{'a', "Zmodem Batch", "C:\\PROTO", "XFER.BAT", c.parameters};

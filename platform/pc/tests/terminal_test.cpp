@@ -221,16 +221,20 @@ TEST_F(TerminalTest, OpensOnAPseudoTerminal) {
     close(master);
 }
 
-// Without an alternate screen to leave (linux, vt100), closing the terminal or handing it to a
-// child clears the screen, as the PC's was; with one, the terminal shows what it had.
-TEST_F(TerminalTest, ClearsOnlyATerminalWithoutAnAlternateScreenWhenLeavingIt) {
+// A child program starts on a cleared normal screen with the cursor home, on every terminal:
+// after the alternate screen is left where there is one. Closing clears only a terminal
+// without an alternate screen (linux, vt100), as the PC's was; with one, the terminal shows
+// what it had before the program started.
+TEST_F(TerminalTest, ClearsTheNormalScreenForAChildAndAtCloseOnlyWithoutAnAlternateScreen) {
     const struct {
         const char* term;
+        const char* leave;
         const char* clear;
-        bool cleared;
-    } cases[] = {{"vt100", "\x1b[H\x1b[J", true},
-                 {"linux", "\x1b[H\x1b[J", true},
-                 {"xterm-256color", "\x1b[H\x1b[2J", false}};
+        bool clearedAtClose;
+    } cases[] = {{"vt100", "", "\x1b[H\x1b[J", true},
+                 {"linux", "", "\x1b[H\x1b[J", true},
+                 {"screen", "\x1b[?1049l", "\x1b[H\x1b[J", false},
+                 {"xterm-256color", "\x1b[?1049l", "\x1b[H\x1b[2J", false}};
     for (const auto& c : cases) {
         std::string error;
         auto terminal = Terminal::Open(OptionsFor(c.term), &error);
@@ -240,13 +244,15 @@ TEST_F(TerminalTest, ClearsOnlyATerminalWithoutAnAlternateScreenWhenLeavingIt) {
         Sent();
         terminal->Suspend();
         const std::string suspending = Sent();
-        EXPECT_EQ(suspending.find(c.clear) != std::string::npos, c.cleared)
+        const auto left = suspending.find(c.leave);
+        ASSERT_NE(left, std::string::npos) << c.term << ": " << testing::PrintToString(suspending);
+        EXPECT_NE(suspending.find(c.clear, left), std::string::npos)
             << c.term << ": " << testing::PrintToString(suspending);
         terminal->Resume();
         Sent();
         terminal.reset();
         const std::string closing = Sent();
-        EXPECT_EQ(closing.find(c.clear) != std::string::npos, c.cleared)
+        EXPECT_EQ(closing.find(c.clear) != std::string::npos, c.clearedAtClose)
             << c.term << ": " << testing::PrintToString(closing);
     }
 }
