@@ -134,5 +134,20 @@ TEST_F(ListMouseTest, EachActionDoesWhatItsKeysDo) {
     }
 }
 
+// The exit question's (Y/N): a click on N stays, on Y leaves; a click on the rest of the
+// question is no answer.
+TEST_F(ListMouseTest, AClickOnYOrNAnswersTheExitQuestion) {
+    Later();
+    Key(pc::key::kEsc);
+    Check([this] { EXPECT_EQ(Text(3, 6, 20), " EXIT TO DOS? (Y/N) ") << Dump(); });
+    Click(3, 22);
+    Click(3, 23);
+    Check([this] { EXPECT_EQ(Text(3, 6, 5), " NAME") << Dump(); });  // the question closed
+    Key(pc::key::kEsc);
+    Click(3, 21);
+    EXPECT_EQ(Run({}), 0);
+    EXPECT_EQ(pc_.keyboard.KeysLeft(), 0);
+}
+
 }  // namespace
 }  // namespace odx
