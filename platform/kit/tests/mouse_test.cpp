@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/kit/ask.h"
+#include "platform/kit/help.h"
 #include "platform/kit/menu.h"
 #include "platform/kit/pick_list.h"
 #include "platform/pc/headless.h"
@@ -144,6 +145,38 @@ TEST(KitMouse, EachActionDoesWhatItsKeysDo) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RunWith(c.mouse, c.widget), RunWith(c.keys, c.widget));
     }
+}
+
+TEST(KitMouse, TheWheelScrollsTheHelpWindowAndAClickClosesIt) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 30; ++i) {
+        lines.push_back("HELP LINE " + std::to_string(i));
+    }
+    const HelpTopic topic{"TOPIC", lines};
+    const HelpStyle style{};
+    std::vector<std::string> screens[2];
+    for (int by_mouse = 0; by_mouse < 2; ++by_mouse) {
+        pc::Headless pc;
+        Kit kit(pc.devices());
+        auto note = [&] { screens[by_mouse].push_back(pc.Dump()); };
+        for (int step = 0; step < 3; ++step) {
+            if (by_mouse) {
+                pc.keyboard.PushMouse(Press(0, 0, step == 1 ? Button::WheelUp : Button::WheelDown));
+            } else {
+                pc.keyboard.Push(step == 1 ? kUp : kDown);
+            }
+            pc.keyboard.Then(note);
+        }
+        if (by_mouse) {
+            pc.keyboard.PushMouse(Press(1, 1));
+        } else {
+            pc.keyboard.Push(kEnter);
+        }
+        ShowHelpWindow(kit, &topic, style, F(1));
+        EXPECT_EQ(pc.keyboard.KeysLeft(), 0);
+    }
+    EXPECT_EQ(screens[0], screens[1]);
+    EXPECT_NE(screens[0][0], screens[0][1]);
 }
 
 TEST(KitMouse, AClickClosesABoxThatWaitsForAKey) {
