@@ -1,8 +1,8 @@
 // The terminal's key decoders from any bytes. The first byte says where the input is split in
-// two, as if it arrived in two reads. For the full-screen decoder: every key and every skip
-// takes bytes that are there, a wait is asked for only while more may come, and the keys do not
-// depend on where the input was split. For the line-mode reader: every whole sequence gives a
-// character code, no key or the end of the input.
+// two, as if it arrived in two reads. For the full-screen decoder: every key, mouse event and
+// skip takes bytes that are there, a wait is asked for only while more may come, and the keys
+// and mouse events do not depend on where the input was split. For the line-mode reader: every
+// whole sequence gives a character code, no key or the end of the input.
 
 #include <algorithm>
 #include <cstddef>
@@ -45,6 +45,14 @@ std::vector<std::uint16_t> Decode(const std::vector<std::string_view>& pieces) {
         Check(decoded.kind == Kind::Skipped || decoded.length > 0, "a key takes a byte");
         if (decoded.kind == Kind::Key) {
             keys.push_back(decoded.key);
+        } else if (decoded.kind == Kind::Mouse) {
+            const pc::MouseEvent& mouse = decoded.mouse;
+            Check(decoded.length > 0, "a mouse event takes a byte");
+            keys.insert(keys.end(),
+                        {0xFFFF, static_cast<std::uint16_t>(mouse.row),
+                         static_cast<std::uint16_t>(mouse.column),
+                         static_cast<std::uint16_t>(static_cast<int>(mouse.button) << 8 |
+                                                    static_cast<int>(mouse.action))});
         }
         pending.erase(0, std::max<std::size_t>(decoded.length, 1));
     }

@@ -19,4 +19,9 @@ struct MenuView {
 
 void DrawMenu(pc::Screen& screen, const Colours& colours, const MenuView& view);
 
+// The key that a click on the screen's cell (counted from 0) stands for: an entry's key on its
+// line, the command's on "1 - Shell to DOS", the beep text, "q - Quit", "SPACE - Toggle BEEP"
+// and "ESC - Swap pages"; 0 elsewhere.
+std::uint8_t MenuKeyAt(const MenuView& view, int row, int column);
+
 }  // namespace protmenu

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/pc/keys.h"
 #include "protmenu/text_writer.h"
 
 namespace protmenu {
@@ -21,6 +22,7 @@ void ShowInvalidKey(pc::Devices devices, const Colours& colours) {
     out.Write("Invalid key pressed!");
     out.GoTo(27, 15);
     out.Write("Press any key to continue");
+    const pc::MouseScope click(devices.keyboard, pc::ClickIsKey(pc::key::kEnter));
     while (!devices.keyboard.WaitForKey(kKeyWaitTicks)) {
     }
 }
@@ -33,6 +35,7 @@ void ShowContinue(pc::Devices devices, const Colours& colours) {
     out.Clear();
     out.GoTo(28, 12);
     out.Write("Press space to continue.");
+    const pc::MouseScope click(devices.keyboard, pc::ClickIsKey(pc::key::kSpace));
     while (!devices.keyboard.KeyWaiting()) {
         devices.speaker.Tone(kBeepHz, kBeepLength);
         devices.clock.Sleep(kSilence);

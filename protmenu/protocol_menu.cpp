@@ -37,8 +37,15 @@ struct Choice {
 };
 
 Choice ShowMenu(Session& s) {
+    MenuView view;
+    const pc::MouseScope mouse(s.devices.keyboard, [&view](const pc::MouseEvent& event) {
+        const std::uint8_t key = event.LeftPress() ? MenuKeyAt(view, event.row, event.column) : 0;
+        return key == 0 ? std::vector<std::uint16_t>{}
+                        : std::vector<std::uint16_t>{pc::key::ForCharacter(key)};
+    });
     for (;;) {
-        DrawMenu(s.devices.screen, s.colours, {s.page, s.beep, s.file.PageEntries(s.page)});
+        view = {s.page, s.beep, s.file.PageEntries(s.page)};
+        DrawMenu(s.devices.screen, s.colours, view);
         const std::uint8_t key = pc::key::Character(s.devices.keyboard.ReadKey());
         if (key == kPageKey) {
             s.page = NextPage(s.page, s.file.RecordCount());

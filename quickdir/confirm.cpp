@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/kit/ask.h"
 #include "platform/kit/window.h"
 #include "platform/pc/keys.h"
 #include "quickdir/colours.h"
@@ -18,6 +19,7 @@ bool AreYouSure(kit::Kit& kit) {
     window.Write(0, column, prompt);
     window.Write(0, answer, " ", kAnswer);
     window.PlaceCursor(0, answer);
+    const pc::MouseScope clicks(kit.keyboard(), kit::YesNoClicks(kit.screen()));
     const uint8_t c = pc::key::Character(kit.keyboard().ReadKey());
     return c == 'Y' || c == 'y';
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/kit/window.h"
+#include "platform/pc/keys.h"
 #include "quickdir/colours.h"
 #include "quickdir/messages.h"
 
@@ -24,6 +25,7 @@ void ShowFatalBox(kit::Kit& kit, const Fatal& fatal) {
     box.Write(2, kValueColumn, std::to_string(fatal.line));
     box.Write(4, 0, kPressAnyKey);
     kit.screen().ShowCursor(false);
+    const pc::MouseScope click(kit.keyboard(), pc::ClickIsKey(pc::key::kEnter));
     kit.keyboard().ReadKey();
 }
 

@@ -1,6 +1,7 @@
 #include "quickdir/notice.h"
 
 #include "platform/kit/window.h"
+#include "platform/pc/keys.h"
 #include "quickdir/colours.h"
 #include "quickdir/messages.h"
 
@@ -15,6 +16,7 @@ void ShowNotice(kit::Kit& kit, const std::vector<std::string>& lines) {
     }
     box.Write(count + 1, 0, kPressAnyKey);
     kit.screen().ShowCursor(false);
+    const pc::MouseScope click(kit.keyboard(), pc::ClickIsKey(pc::key::kEnter));
     kit.keyboard().ReadKey();
 }
 

@@ -47,6 +47,17 @@ constexpr std::array<std::string_view, 4> kCommands = {
     "[?] Option     * - the Fast Option [*] overrides these",
 };
 
+// The key of the line at `row` (from 1): a setting's digit, or the letter of a command.
+char LineKey(int row) {
+    const int option = row - kFirstOptionRow + 1;
+    if (option >= 1 && option <= 9) {
+        return static_cast<char>('0' + option);
+    }
+    constexpr std::string_view kCommandKeys = "QRS";
+    const int command = option - 10;
+    return command >= 0 && command < 3 ? kCommandKeys[static_cast<std::size_t>(command)] : 0;
+}
+
 char KeyCharacter(std::uint16_t key) {
     return static_cast<char>(pc::key::Character(key));
 }
@@ -281,11 +292,21 @@ InstallOutcome InstallMenu::Save() {
 
 InstallOutcome InstallMenu::Run() {
     Show();
+    // A click on a line of the menu is its key, while the menu waits for one.
+    bool at_menu = false;
+    const pc::MouseScope mouse(pc_.keyboard, [&at_menu](const pc::MouseEvent& event) {
+        const char key = at_menu && event.LeftPress() ? LineKey(event.row + 1) : 0;
+        return key == 0 ? std::vector<std::uint16_t>{}
+                        : std::vector<std::uint16_t>{
+                              pc::key::ForCharacter(static_cast<std::uint8_t>(key))};
+    });
     for (;;) {
         SetCursor(kOptionMarkRow, 2);
         pc_.screen.ShowCursor(true);
         pc_.keyboard.Flush();
+        at_menu = true;
         const char key = WaitCapital();
+        at_menu = false;
         Put(kPromptRow, 1, std::string(kPromptWidth, ' '));
         InstallOutcome outcome;
         switch (key) {

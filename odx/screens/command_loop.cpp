@@ -2,6 +2,7 @@
 
 #include "odx/screens/boxes.h"
 #include "odx/screens/commands.h"
+#include "odx/screens/list_mouse.h"
 #include "odx/screens/list_screen.h"
 #include "odx/screens/reset.h"
 
@@ -11,10 +12,17 @@ void RunCommandLoop(Editor& editor) {
     editor.state.view = ListView::ViewLine;
     DrawColumnHeader(editor);
     ResetEditor(editor);
+    ListMouse mouse(editor);
+    editor.kit.keyboard().SetMouseHandler(
+        [&mouse](const pc::MouseEvent& event) { return mouse.KeysFor(event); });
     while (!editor.leaving) {
         DrawList(editor);
-        RunKey(editor, editor.kit.ReadKey());
+        mouse.at_list = true;
+        const std::uint16_t key = editor.kit.ReadKey();
+        mouse.at_list = false;
+        RunKey(editor, key);
     }
+    editor.kit.keyboard().SetMouseHandler(nullptr);
 }
 
 void RunKey(Editor& editor, std::uint16_t key) {

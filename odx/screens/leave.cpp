@@ -46,6 +46,7 @@ void ExitToDos(Editor& editor) {
         window.Write(1, 0, " EXIT TO DOS? (Y/N) ");
         window.Write(1, 20, "Yes", colours.TextAttr);
         window.PlaceCursor(1, 20);
+        const pc::MouseScope clicks(editor.kit.keyboard(), kit::YesNoClicks(editor.kit.screen()));
         const std::uint8_t answer = pc::key::Character(editor.kit.ReadKey());
         yes = answer == 'Y' || answer == 'y' || answer == '\r';
     }

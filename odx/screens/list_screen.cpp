@@ -1,6 +1,7 @@
 #include "odx/screens/list_screen.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "odx/core/fit_text.h"
@@ -26,35 +27,27 @@ struct LegendItem {
     int row;
     int column;
     std::string_view text;
-    int keyLength;  // the key name at the start of the text
+    int keyLength;      // the key name at the start of the text
+    std::uint16_t key;  // the key that a click on the item stands for; 0: none
 };
 
 constexpr std::array<LegendItem, 24> kLegend = {{
-    {15, 3, "PgUp Scroll Up", 4},
-    {15, 21, "Enter Edit Entry", 5},
-    {15, 42, "F3 Mark ON/OFF", 2},
-    {15, 60, "L Print Directory", 1},
-    {16, 3, "PgDn Scroll Down", 4},
-    {16, 21, "A Add Entry", 1},
-    {16, 42, "C Clear Marks", 1},
-    {16, 60, "D Dialing Codes", 1},
-    {17, 3, "Home First Page", 4},
-    {17, 21, "E Erase Entry(s)", 1},
-    {17, 42, "M Move Entry(s)", 1},
-    {17, 60, "X Exchange Dir", 1},
-    {18, 3, "End Last Page", 3},
-    {18, 21, "Del Delete Entry(s)", 3},
-    {18, 42, "P Pack Block", 1},
-    {18, 60, "T Toggle Display", 1},
-    {19, 3, "\x18/\x19 Select Entry", 3},
-    {19, 21, "Ins Insert Entry", 3},
-    {19, 42, "F/N Find/Next", 3},
-    {19, 60, "S Sort Directory", 1},
-    {20, 3, "Esc Exit", 3},
-    {20, 21, "G Goto Entry", 1},
-    {20, 42, "Q Quiet Mode", 1},
-    {20, 60, "J Jump to DOS", 1},
+    {15, 3, "PgUp Scroll Up", 4, 0x4900},    {15, 21, "Enter Edit Entry", 5, 0x1C0D},
+    {15, 42, "F3 Mark ON/OFF", 2, 0x3D00},   {15, 60, "L Print Directory", 1, 0x264C},
+    {16, 3, "PgDn Scroll Down", 4, 0x5100},  {16, 21, "A Add Entry", 1, 0x1E41},
+    {16, 42, "C Clear Marks", 1, 0x2E43},    {16, 60, "D Dialing Codes", 1, 0x2044},
+    {17, 3, "Home First Page", 4, 0x4700},   {17, 21, "E Erase Entry(s)", 1, 0x1245},
+    {17, 42, "M Move Entry(s)", 1, 0x324D},  {17, 60, "X Exchange Dir", 1, 0x2D58},
+    {18, 3, "End Last Page", 3, 0x4F00},     {18, 21, "Del Delete Entry(s)", 3, 0x5300},
+    {18, 42, "P Pack Block", 1, 0x1950},     {18, 60, "T Toggle Display", 1, 0x1454},
+    {19, 3, "\x18/\x19 Select Entry", 3, 0}, {19, 21, "Ins Insert Entry", 3, 0x5200},
+    {19, 42, "F/N Find/Next", 3, 0x2146},    {19, 60, "S Sort Directory", 1, 0x1F53},
+    {20, 3, "Esc Exit", 3, 0x011B},          {20, 21, "G Goto Entry", 1, 0x2247},
+    {20, 42, "Q Quiet Mode", 1, 0x1051},     {20, 60, "J Jump to DOS", 1, 0x244A},
 }};
+
+// "F/N Find/Next": the N and "Next" stand for N.
+constexpr std::uint16_t kFindNextKey = 0x314E;
 
 void DrawLegend(Editor& editor) {
     pc::Screen& screen = editor.kit.screen();
@@ -87,6 +80,25 @@ void DrawFixedScreen(Editor& editor, kit::Window& main) {
 void DrawColumnHeader(Editor& editor) {
     editor.kit.screen().Write(kHeaderRow, kHeaderColumn, ColumnHeader(editor.state.view),
                               editor.colours.AccentAttr);
+}
+
+std::uint16_t LegendKeyAt(int row, int column) {
+    for (const LegendItem& item : kLegend) {
+        const int offset = column - item.column;
+        if (row == item.row && offset >= 0 && offset < static_cast<int>(item.text.size())) {
+            const bool next = item.key == 0x2146 && (offset == 2 || offset >= 9);
+            return next ? kFindNextKey : item.key;
+        }
+    }
+    return 0;
+}
+
+std::optional<int> ListRowAt(const Editor& editor, int row, int column) {
+    if (row < kFirstListRow || row >= kFirstListRow + kPageSize || column < kListColumn ||
+        column >= kListColumn + kRowWidth) {
+        return std::nullopt;
+    }
+    return PageStart(editor.state.CursorIndex) + row - kFirstListRow;
 }
 
 void DrawList(Editor& editor) {

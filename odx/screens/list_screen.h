@@ -2,6 +2,9 @@
 // The list screen: the main window with its rules, the title row, the column header, the ten
 // list rows and the legend of the command keys.
 
+#include <cstdint>
+#include <optional>
+
 #include "odx/screens/editor.h"
 #include "platform/kit/window.h"
 
@@ -20,6 +23,12 @@ void DrawColumnHeader(Editor& editor);
 
 // The ten rows of the page that holds the cursor, the cursor's row in CursorAttr.
 void DrawList(Editor& editor);
+
+// The key of the legend's command shown at the cell; 0 when none is.
+std::uint16_t LegendKeyAt(int row, int column);
+
+// The list position of the entry whose row is shown at the cell, if one is.
+std::optional<int> ListRowAt(const Editor& editor, int row, int column);
 
 // The current file name at row 1 from column 21, in AccentAttr; a name longer than 56
 // characters is shown as its drive, "\...\" and its last component.

@@ -14,6 +14,7 @@
 #include "platform/dos/output_file.h"
 #include "platform/dos/resolve.h"
 #include "platform/kit/line_input.h"
+#include "platform/pc/keys.h"
 #include "platform/pc/printer.h"
 
 namespace odx {
@@ -97,6 +98,7 @@ bool PrinterReady(Editor& editor, kit::Window& box, const pc::PrinterPorts& port
     box.Clear();
     box.Write(0, 0, "              PREPARE YOUR PRINTER AND PRESS ANY KEY TO BEGIN.");
     editor.kit.FlushKeys();
+    const pc::MouseScope click(editor.kit.keyboard(), pc::ClickIsKey(pc::key::kEnter));
     editor.kit.ReadKey();
     if (ports.Status(port) == pc::kPrinterReady) {
         return true;

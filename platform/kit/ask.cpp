@@ -4,7 +4,25 @@
 
 namespace kit {
 
+pc::MouseHandler YesNoClicks(const pc::Screen& screen) {
+    return [&screen](const pc::MouseEvent& event) -> std::vector<uint16_t> {
+        if (!event.LeftPress() || event.row < 0 || event.row >= pc::kRows) {
+            return {};
+        }
+        const std::string line = screen.Row(event.row);
+        for (size_t at = line.find("(Y/N)"); at != std::string::npos;
+             at = line.find("(Y/N)", at + 1)) {
+            const int offset = event.column - static_cast<int>(at);
+            if (offset == 1 || offset == 3) {
+                return {pc::key::ForCharacter(offset == 1 ? 'Y' : 'N')};
+            }
+        }
+        return {};
+    };
+}
+
 bool AskYesNo(Kit& kit, const YesNo& question) {
+    const pc::MouseScope clicks(kit.keyboard(), YesNoClicks(kit.screen()));
     std::optional<HelpScope> help;
     if (question.help != 0) {
         help.emplace(kit, question.help);

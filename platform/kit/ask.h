@@ -28,6 +28,10 @@ struct YesNo {
     int help = 0;              // help category while asking; 0 leaves it as it is
 };
 
+// Asks with a click on the Y or the N of a "(Y/N)" on the screen taken as that key.
 bool AskYesNo(Kit& kit, const YesNo& question);
+
+// For a question that shows "(Y/N)": a click on its Y is the key Y, on its N the key N.
+pc::MouseHandler YesNoClicks(const pc::Screen& screen);
 
 }  // namespace kit

@@ -71,4 +71,31 @@ void BarList::Draw(pc::Screen& screen, const std::function<std::string(int)>& li
     }
 }
 
+std::vector<uint16_t> BarList::KeysFor(const pc::MouseEvent& event, pc::DoubleClick& clicks,
+                                       int64_t tick, MouseRules rules) const {
+    if (event.action != pc::MouseEvent::Action::Press) {
+        return {};
+    }
+    if (event.Wheel()) {
+        return {event.button == pc::MouseEvent::Button::WheelUp ? pc::key::kUp : pc::key::kDown};
+    }
+    if (event.button != pc::MouseEvent::Button::Left) {
+        return {};
+    }
+    const bool inside = event.row >= area_.top && event.row <= area_.bottom &&
+                        event.column >= area_.left && event.column <= area_.right;
+    const int line = top_ + event.row - area_.top;
+    if (!inside || line >= count_) {
+        return !inside && rules.outside_is_esc ? std::vector<uint16_t>{pc::key::kEsc}
+                                               : std::vector<uint16_t>{};
+    }
+    const int distance = line - selected_;
+    std::vector<uint16_t> keys(static_cast<size_t>(distance < 0 ? -distance : distance),
+                               distance < 0 ? pc::key::kUp : pc::key::kDown);
+    if (clicks.Press(event, tick) || rules.click_chooses) {
+        keys.push_back(pc::key::kEnter);
+    }
+    return keys;
+}
+
 }  // namespace kit

@@ -7,7 +7,10 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include "platform/kit/rect.h"
+#include "platform/pc/mouse.h"
 #include "platform/pc/screen.h"
 
 namespace kit {
@@ -30,6 +33,16 @@ class BarList {
     void Select(int index);
     // Up, Down (both going round), PgUp, PgDn, Home and End; false for any other key.
     bool Move(uint16_t key);
+
+    // The mouse as keys: the wheel is Up and Down; a left press on a line moves the bar there
+    // with Up and Down, and then gives Enter when `click_chooses` or when it completes a
+    // double-click; a left press outside the area is Esc when `outside_is_esc`.
+    struct MouseRules {
+        bool click_chooses = false;
+        bool outside_is_esc = false;
+    };
+    std::vector<uint16_t> KeysFor(const pc::MouseEvent& event, pc::DoubleClick& clicks,
+                                  int64_t tick, MouseRules rules) const;
 
     // Draws the visible lines; `line` gives the text of line i.
     void Draw(pc::Screen& screen, const std::function<std::string(int)>& line) const;

@@ -100,6 +100,17 @@ void ShowHelpWindow(Kit& kit, const HelpTopic* topic, const HelpStyle& style, ui
     int height = window.inside().height();
     int last_top = std::max(0, static_cast<int>(shown.lines.size()) - height);
     int top = 0;
+    // A click closes the window (as Enter); the wheel scrolls it a line per notch.
+    const pc::MouseScope mouse(kit.keyboard(), [](const pc::MouseEvent& event) {
+        if (event.action != pc::MouseEvent::Action::Press) {
+            return std::vector<uint16_t>{};
+        }
+        if (event.Wheel()) {
+            return std::vector<uint16_t>{
+                event.button == pc::MouseEvent::Button::WheelUp ? pc::key::kUp : pc::key::kDown};
+        }
+        return pc::ClickIsKey(pc::key::kEnter)(event);
+    });
     for (;;) {
         window.Clear();
         for (int row = 0; row < height && top + row < static_cast<int>(shown.lines.size()); ++row) {

@@ -32,6 +32,7 @@ uint16_t Kit::ReadKey() {
 }
 
 std::optional<uint16_t> Kit::WaitKey(int ticks) {
+    const pc::MouseScope click(devices_.keyboard, pc::ClickIsKey(pc::key::kEnter));
     int64_t deadline = devices_.clock.Ticks() + ticks;
     for (;;) {
         int64_t left = deadline - devices_.clock.Ticks();

@@ -41,7 +41,8 @@ class Kit {
     // The next key that is neither a hot key nor the help key: those run their action (hot
     // keys) or show help (the help key) and reading goes on.
     uint16_t ReadKey();
-    // As ReadKey, but gives up after `ticks` clock ticks (18.2 a second) without a key.
+    // As ReadKey, but gives up after `ticks` clock ticks (18.2 a second) without a key. For the
+    // boxes that wait for any key: a click is a key (Enter) meanwhile.
     std::optional<uint16_t> WaitKey(int ticks);
     bool KeyWaiting() { return devices_.keyboard.KeyWaiting(); }
     void FlushKeys() { devices_.keyboard.Flush(); }

@@ -106,6 +106,11 @@ std::optional<int> Menu::Run(Kit& kit, int start_id) {
     bar.Select(StartIndex(start_id));
     pc::Cursor saved_cursor = kit.screen().cursor();
     kit.screen().ShowCursor(false);
+    pc::DoubleClick clicks;
+    const pc::MouseScope mouse(kit.keyboard(), [&](const pc::MouseEvent& event) {
+        return bar.KeysFor(event, clicks, kit.clock().Ticks(),
+                           {.click_chooses = true, .outside_is_esc = true});
+    });
     std::optional<int> result;
     for (;;) {
         Draw(kit, bar);

@@ -30,6 +30,10 @@ std::optional<int> RunPickList(Kit& kit, const Rect& frame, const std::vector<st
                 {0, 0, style.text_attribute, style.bar_attribute});
     bar.Select(start);
     kit.screen().ShowCursor(false);
+    pc::DoubleClick clicks;
+    const pc::MouseScope mouse(kit.keyboard(), [&](const pc::MouseEvent& event) {
+        return bar.KeysFor(event, clicks, kit.clock().Ticks(), {});
+    });
     for (;;) {
         bar.Draw(kit.screen(), [&lines](int i) { return lines[i]; });
         uint16_t key = kit.ReadKey();

@@ -17,6 +17,12 @@ void HeadlessKeyboard::Push(uint16_t key) {
     queue_.push_back({Item::Kind::Key, key, {}, 0});
 }
 
+void HeadlessKeyboard::PushMouse(const MouseEvent& event) {
+    Item item{Item::Kind::Mouse, 0, {}, 0};
+    item.mouse = event;
+    queue_.push_back(std::move(item));
+}
+
 void HeadlessKeyboard::Type(std::string_view characters) {
     for (char c : characters) {
         Push(key::ForCharacter(static_cast<uint8_t>(c)));
@@ -41,6 +47,17 @@ bool HeadlessKeyboard::SettleFront() {
         }
         if (front.kind == Item::Kind::Key) {
             return true;
+        }
+        if (front.kind == Item::Kind::Mouse) {
+            const MouseEvent event = front.mouse;
+            queue_.pop_front();
+            if (!notice_.up()) {
+                const std::vector<uint16_t> keys = KeysFor(event);
+                for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+                    queue_.push_front({Item::Kind::Key, *key, {}, 0});
+                }
+            }
+            continue;
         }
         if (front.kind == Item::Kind::Action) {
             auto action = std::move(front.action);

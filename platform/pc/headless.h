@@ -39,13 +39,15 @@ class VirtualClock final : public Clock {
 };
 
 // While the size notice is up, each key reached in the queue is dropped as the notice's rules
-// say.
+// say, and each mouse event is dropped silently.
 class HeadlessKeyboard final : public Keyboard {
   public:
     HeadlessKeyboard(VirtualClock& clock, const SizeNotice& notice, Speaker& speaker)
         : clock_(clock), notice_(notice), speaker_(speaker) {}
 
     void Push(uint16_t key);
+    // A mouse event, turned into keys by the program's handler (keyboard.h) when reached.
+    void PushMouse(const MouseEvent& event);
     // Each character with the code of its key (key::ForCharacter).
     void Type(std::string_view characters);
     // Runs `action` when the program's reading reaches this point of the queue (for checking
@@ -65,11 +67,12 @@ class HeadlessKeyboard final : public Keyboard {
 
   private:
     struct Item {
-        enum class Kind { Key, Action, Pause } kind;
+        enum class Kind { Key, Action, Pause, Mouse } kind;
         uint16_t key = 0;
         std::function<void()> action;
         int64_t ticks = 0;
         int64_t due = -1;  // set when a pause reaches the front
+        MouseEvent mouse{};
     };
     // Runs the actions at the front; true when a key is at the front and due.
     bool SettleFront();

@@ -5,6 +5,7 @@
 
 #include "platform/pc/cp437.h"
 #include "platform/pc/keys.h"
+#include "platform/pc/mouse_report.h"
 
 namespace pc {
 namespace {
@@ -184,6 +185,17 @@ uint16_t AltCode(uint8_t character) {
 DecodedKey DecodeEscape(std::string_view input, bool complete) {
     if (input.size() == 1) {
         return complete ? DecodedKey{Kind::Key, key::kEsc, 1} : DecodedKey{};
+    }
+    if (MouseReport report = ReadMouseReport(input, complete);
+        report.kind != MouseReport::Kind::None) {
+        switch (report.kind) {
+            case MouseReport::Kind::Event:
+                return {Kind::Mouse, 0, report.length, report.event};
+            case MouseReport::Kind::Partial:
+                return {};
+            default:
+                return {Kind::Skipped, 0, report.length};
+        }
     }
     DecodedKey known = FromTable(input, complete);
     if (known.kind != Kind::Skipped) {

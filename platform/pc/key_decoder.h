@@ -7,12 +7,14 @@
 // Linux console, rxvt and their kin are looked up in EscapeSequences(); Esc followed by a
 // character is Alt with that key; UTF-8 characters of code page 437 become their CP437 byte
 // with scan code 0. Unknown escape sequences and characters outside the code page are
-// skipped whole.
+// skipped whole. The terminal's mouse reports come as mouse events.
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+
+#include "platform/pc/mouse.h"
 
 namespace pc {
 
@@ -29,10 +31,12 @@ struct DecodedKey {
         Key,      // `key` was read from the first `length` bytes
         Partial,  // the bytes begin a longer sequence: wait for more
         Skipped,  // the first `length` bytes give no key
+        Mouse,    // `mouse` was read from the first `length` bytes (mouse_report.h)
     };
     Kind kind = Kind::Partial;
     uint16_t key = 0;
     size_t length = 0;
+    MouseEvent mouse{};
 };
 
 // Decodes the first key of `input`. With `complete` false the bytes may be the beginning of a

@@ -150,6 +150,8 @@ struct Terminal::Impl {
     // Without UTF-8: the terminal's line-drawing set has a solid block (else the checkerboard
     // stands in for it).
     bool has_block = false;
+    // Mouse reporting is asked for (KESTREL_MOUSE is not 0).
+    bool mouse = false;
 
     // The terminal's own settings that the program changes while it holds the terminal, and
     // the sequence that puts them back.
@@ -298,6 +300,9 @@ void Terminal::Impl::DrawCell(int row, int column, Cell cell) {
 void Terminal::Impl::ModesOn() {
     Emit(keypad_on);
     Emit(kAltSendsEscapeOn);
+    if (mouse) {
+        Emit(kMouseOn);
+    }
 }
 
 void Terminal::Impl::ModesOff() {
@@ -305,7 +310,7 @@ void Terminal::Impl::ModesOff() {
 }
 
 std::string Terminal::Impl::ModesOffSequence() const {
-    return keypad_off + kAltSendsEscapeOff;
+    return keypad_off + kAltSendsEscapeOff + (mouse ? kMouseOff : "");
 }
 
 void Terminal::Impl::DrawNotice() {
@@ -404,6 +409,7 @@ std::unique_ptr<Terminal> Terminal::Open(const TerminalOptions& options, std::st
     if (Capability("smcup").empty()) {
         impl->clear_on_leave = impl->clear_screen;
     }
+    impl->mouse = MouseWanted();
     impl->ModesOn();
     impl->ReadSize();
 
@@ -539,10 +545,24 @@ void Terminal::DecodePending() {
         if (decoded.kind == DecodedKey::Kind::Key && impl_->notice.up()) {
             impl_->notice.DropKey(*this);
         } else if (decoded.kind == DecodedKey::Kind::Key) {
-            keys_.push_back(decoded.key);
+            keys_.push_back({decoded.key, std::nullopt});
+        } else if (decoded.kind == DecodedKey::Kind::Mouse && !impl_->notice.up()) {
+            keys_.push_back({0, decoded.mouse});
         }
         pending_.erase(0, std::max<size_t>(decoded.length, 1));
     }
+}
+
+bool Terminal::SettleMouse() {
+    while (!keys_.empty() && keys_.front().mouse) {
+        const MouseEvent event = *keys_.front().mouse;
+        keys_.pop_front();
+        const std::vector<uint16_t> keys = KeysFor(event);
+        for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+            keys_.push_front({*key, std::nullopt});
+        }
+    }
+    return !keys_.empty();
 }
 
 void Terminal::Pump(int timeout_ms) {
@@ -553,16 +573,16 @@ void Terminal::Pump(int timeout_ms) {
 
 bool Terminal::KeyWaiting() {
     Present();
-    if (keys_.empty()) {
+    if (!SettleMouse()) {
         Pump(0);
     }
-    return !keys_.empty();
+    return SettleMouse();
 }
 
 bool Terminal::WaitForKey(int ticks) {
     Present();
     auto deadline = std::chrono::steady_clock::now() + TicksToMilliseconds(ticks);
-    while (keys_.empty()) {
+    while (!SettleMouse()) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() < 0) {
@@ -575,10 +595,10 @@ bool Terminal::WaitForKey(int ticks) {
 
 uint16_t Terminal::ReadKey() {
     Present();
-    while (keys_.empty()) {
+    while (!SettleMouse()) {
         Pump(-1);
     }
-    uint16_t key = keys_.front();
+    uint16_t key = keys_.front().key;
     keys_.pop_front();
     return key;
 }

@@ -19,9 +19,12 @@
 //   or calls Screen::Refresh.
 // - The terminal is put back at destruction, at exit, on SIGTERM, SIGHUP and crash signals
 //   (terminal_guard.h). Suspend/Resume hand it to a child program and take it back, showing
-//   the screen as it was; the child starts on a cleared normal screen. A terminal without an
-//   alternate screen (linux, vt100) is cleared whenever the program leaves it, as the PC's
-//   screen was when a program set the video mode back or cleared it for a shell.
+//   the screen as it was; the child starts on a cleared normal screen. Mouse reporting
+//   (mouse.h) is asked for while the program holds the terminal, unless KESTREL_MOUSE=0; it is
+//   turned off whenever the program leaves it, so nothing is reported while a child program
+//   runs. A terminal without an alternate screen (linux, vt100) is cleared whenever the program
+//   leaves it, as the PC's screen was when a program set the video mode back or cleared it for a
+//   shell.
 // - Job control: Ctrl-Z is a key in raw mode. A stop asked for by a signal hands the terminal
 //   back until the program is continued. While a child runs, the program neither draws nor
 //   changes the terminal's modes; it stops and continues with the child (platform/dos/child.h).
@@ -33,6 +36,7 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/pc/devices.h"
@@ -104,9 +108,18 @@ class Terminal final : public Keyboard, public Speaker, public Display {
     void TakeSignals();
     void DecodePending();
     bool ReadInput(int timeout_ms);
+    // Turns the mouse events at the front of the queue into their keys; true when a key is
+    // then waiting.
+    bool SettleMouse();
+
+    // A key, or a mouse event not yet turned into keys.
+    struct Input {
+        uint16_t key = 0;
+        std::optional<MouseEvent> mouse;
+    };
 
     std::unique_ptr<Impl> impl_;
-    std::deque<uint16_t> keys_;
+    std::deque<Input> keys_;
     std::string pending_;
 };
 

@@ -99,6 +99,20 @@ TEST_F(EndToEndTest, RunsAnEntryWithAndWithoutTheContinueScreen) {
     Expect("protmenu ended 0");
 }
 
+// SGR mouse reports typed into the terminal: a click on the entry runs it, a click at the
+// continue screen is its space, a click on "q - Quit" quits.
+TEST_F(EndToEndTest, AClickOnAnEntryRunsIt) {
+    EXPECT_EQ(session_->Format("#{mouse_button_flag}#{mouse_sgr_flag}"), "11");
+    session_->Type("\x1b[<0;17;3M\x1b[<0;17;3m");
+    Expect("Press space to continue.");
+    EXPECT_EQ(MarksAfter(1), "marked -x in " + folder_ / "proto" + "\n");
+    session_->Type("\x1b[<0;30;10M\x1b[<0;30;10m");
+    Expect("Enter your choice:");
+    session_->Type("\x1b[<0;58;23M\x1b[<0;58;23m");
+    Expect("protmenu ended 0");
+    EXPECT_EQ(session_->Format("#{mouse_any_flag}"), "0");
+}
+
 TEST_F(EndToEndTest, PagesWithEscTheShellAndQuit) {
     session_->Send("C-c");  // only a key here: the menu is drawn again
     session_->Send("Escape");

@@ -132,6 +132,56 @@ TEST_F(QuickdirInTmux, OpensAnAbsolutePathWithBlanks) {
     EXPECT_EQ(session_->ExitStatus(), "0");
 }
 
+// The cell (1-based column and row, as SGR reports count) where `text` first shows.
+std::pair<int, int> CellOf(TmuxSession& session, const std::string& text) {
+    for (int row = 0; row < 25; ++row) {
+        const std::string line = session.Line(row);
+        const size_t at = line.find(text);
+        if (at != std::string::npos) {
+            int column = 0;  // characters before it, not bytes
+            for (size_t i = 0; i < at; ++i) {
+                column += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80 ? 1 : 0;
+            }
+            return {column + 1, row + 1};
+        }
+    }
+    return {0, 0};
+}
+
+std::string Click(std::pair<int, int> cell, int times = 1) {
+    const std::string at = std::to_string(cell.first) + ";" + std::to_string(cell.second);
+    std::string reports;
+    for (int i = 0; i < times; ++i) {
+        reports += "\x1b[<0;" + at + "M\x1b[<0;" + at + "m";
+    }
+    return reports;
+}
+
+// SGR mouse reports typed into the terminal: a click closes the title box, a double-click on
+// an entry of the list opens its form, and a click on the Y of "(Y/N)" leaves.
+TEST_F(QuickdirInTmux, TheMouseChoosesAnEntryAndAnswersTheQuestion) {
+    folder_.Write("KESTRL.DIR", original_);
+    Start("KESTRL.DIR");
+    EXPECT_EQ(session_->Format("#{mouse_button_flag}#{mouse_sgr_flag}"), "11");
+    session_->Type(Click({40, 24}));
+    ASSERT_TRUE(WaitFor("Please select the Entry to edit")) << Screen();
+    const auto entry = CellOf(*session_, "#  2   Copper Kettle");
+    ASSERT_NE(entry.first, 0) << Screen();
+    session_->Type(Click({entry.first + 8, entry.second}, 2));
+    ASSERT_TRUE(WaitFor("Kybrd file")) << Screen();
+    EXPECT_NE(Screen().find("Copper Kettle"), std::string::npos) << Screen();
+    Keys("F10");
+    ASSERT_TRUE(WaitFor("Please select the Entry to edit")) << Screen();
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // the "Writing Entry" notice
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("Are You Sure (Y/N)?")) << Screen();
+    const auto question = CellOf(*session_, "(Y/N)");
+    session_->Type(Click({question.first + 1, question.second}));
+    ASSERT_TRUE(session_->WaitForExit()) << Screen();
+    EXPECT_EQ(session_->ExitStatus(), "0");
+    EXPECT_EQ(session_->Format("#{mouse_any_flag}"), "0");
+}
+
 TEST_F(QuickdirInTmux, AltXDuringTheTitleBoxEndsWithStatusOne) {
     folder_.Write("KESTRL.DIR", original_);
     Start("KESTRL.DIR");

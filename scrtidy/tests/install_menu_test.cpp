@@ -135,6 +135,38 @@ TEST_F(InstallMenuTest, StartingColumnAndSave) {
     EXPECT_EQ(SavedValues(), "KVFBAK4F CLU  ");
 }
 
+// A click on a line of the menu is its key: the same values and sounds as typing them; a
+// click elsewhere, or while a setting asks for its value, does nothing.
+TEST_F(InstallMenuTest, AClickOnALineIsItsKey) {
+    for (int row : {3, 3, 3, 5, 7, 8, 8, 8, 8, 9, 9, 10, 10}) {
+        pc_.keyboard.Pause(1);
+        pc::MouseEvent press;
+        press.row = row - 1;
+        press.column = 20;
+        pc_.keyboard.PushMouse(press);
+        press.action = pc::MouseEvent::Action::Release;
+        pc_.keyboard.PushMouse(press);
+    }
+    pc_.keyboard.Pause(1);
+    pc::MouseEvent outside;
+    outside.row = 20;
+    pc_.keyboard.PushMouse(outside);
+    pc_.keyboard.Pause(1);
+    pc::MouseEvent quit;
+    quit.row = 10;  // "[Q]uit Install"
+    quit.column = 3;
+    pc_.keyboard.PushMouse(quit);
+    EXPECT_EQ(Run().next, InstallOutcome::Next::End);
+    // As TogglesAndCyclesClick types it: 2224677778899q.
+    EXPECT_EQ(Text(3, 73, 1), "D");
+    EXPECT_EQ(Text(5, 44, 1), "I");
+    EXPECT_EQ(Text(7, 42, 1), "I");
+    EXPECT_EQ(Text(8, 60, 1), "U");
+    EXPECT_EQ(Text(9, 68, 1), "U");
+    EXPECT_EQ(Text(10, 63, 1), "N");
+    EXPECT_EQ(Sounds(), std::vector<Sound>(13, kClick));
+}
+
 TEST_F(InstallMenuTest, TogglesAndCyclesClick) {
     Type("2224677778899q");
     EXPECT_EQ(Run().next, InstallOutcome::Next::End);

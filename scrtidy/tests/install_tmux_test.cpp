@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,21 @@ class InstallInTmux : public ::testing::Test {
     dos::testing::TempFolder folder_;
     std::unique_ptr<TmuxSession> session_;
 };
+
+// SGR mouse reports typed into the terminal: a click on line [2] toggles it, one on "[Q]uit
+// Install" quits, and the terminal's mouse reporting is off again.
+TEST_F(InstallInTmux, AClickOnALineIsItsKey) {
+    Start("/I");
+    ASSERT_TRUE(WaitFor("[?] Option")) << Screen();
+    EXPECT_EQ(session_->Format("#{mouse_button_flag}#{mouse_sgr_flag}"), "11");
+    session_->Type("\x1b[<0;10;3M\x1b[<0;10;3m");
+    ASSERT_TRUE(WaitFor("after formatting : D")) << Screen();
+    // Clicks made before the menu waits again are discarded, as keys typed ahead are.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    session_->Type("\x1b[<0;3;11M\x1b[<0;3;11m");
+    EXPECT_EQ(ExitStatus(), "0") << Screen();
+    EXPECT_EQ(session_->Format("#{mouse_any_flag}"), "0");
+}
 
 TEST_F(InstallInTmux, SavedDefaultsShowInTheNextRunAndRunFormatsAFile) {
     Start("/I");

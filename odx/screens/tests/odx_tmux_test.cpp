@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -508,6 +509,93 @@ TEST_F(OdxWithoutUtf8InTmux, DrawsFramesWithTheTerminalsLines) {
     const std::string shown = session_->ScreenWithColours();
     EXPECT_NE(shown.find("\x0Elqqq"), std::string::npos) << ::testing::PrintToString(shown);
     Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+// The mouse in a real terminal: tmux is asked for SGR button-event reporting while odx holds
+// the terminal, and not while the shell runs nor after odx has ended. A double-click on a row
+// (two SGR reports, sent as typed text) opens that entry's form, as the cursor keys and Enter
+// do.
+TEST_F(OdxShellInTmux, ADoubleClickOnARowOpensItsEntry) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    const std::string modes = "#{mouse_button_flag}#{mouse_sgr_flag}";
+    EXPECT_EQ(Format(modes), "11");
+    const std::string third = Line(6).substr(0, 40);
+    session_->Type("\x1b[<0;20;7M\x1b[<0;20;7m\x1b[<0;20;7M\x1b[<0;20;7m");
+    ASSERT_TRUE(WaitFor("NUMBER:")) << Screen();
+    const std::string by_mouse = Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("Up");
+    Keys("Up");
+    Keys("Down");
+    Keys("Down");
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("NUMBER:")) << Screen();
+    EXPECT_EQ(Screen(), by_mouse);
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_EQ(Line(6).substr(0, 40), third);
+    Keys("j");
+    ASSERT_TRUE(WaitFor("Type EXIT to return to ODX")) << Screen();
+    EXPECT_EQ(Format(modes), "00");
+    Keys("exit Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_EQ(Format(modes), "11");
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_EQ(Format(modes), "00");
+}
+
+// Ended by a signal, odx still turns mouse reporting off.
+TEST_F(OdxInTmux, TurnsTheMouseOffWhenKilled) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_EQ(Format("#{mouse_any_flag}"), "1");
+    const std::string pid = session_->ProgramPid();
+    ASSERT_FALSE(pid.empty());
+    ASSERT_EQ(std::system(("kill -TERM " + pid).c_str()), 0);
+    EXPECT_EQ(ExitStatus(), "143");
+    EXPECT_EQ(Format("#{mouse_any_flag}#{mouse_button_flag}#{mouse_sgr_flag}"), "000");
+}
+
+// With KESTREL_MOUSE=0 the mouse stays the terminal's own.
+class OdxWithoutMouseInTmux : public OdxInTmux {
+  protected:
+    std::vector<std::string> Environment() const override { return {"KESTREL_MOUSE=0"}; }
+};
+
+TEST_F(OdxWithoutMouseInTmux, LeavesTheMouseToTheTerminal) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    EXPECT_EQ(Format("#{mouse_any_flag}"), "0");
+    Keys("Escape");
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+}
+
+// An interactive shell takes the terminal for its own jobs: Ctrl-Z at its prompt is the
+// shell's, and the editor neither stops nor draws.
+TEST_F(OdxShellInTmux, CtrlZInTheShellIsTheShells) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("j");
+    ASSERT_TRUE(WaitFor("Type EXIT to return to ODX")) << Screen();
+    Keys("C-z");
+    Keys("'echo still' Space 'here' Enter");
+    ASSERT_TRUE(WaitFor("still here")) << Screen();
+    EXPECT_EQ(Screen().find("DIALING DIRECTORY"), std::string::npos) << Screen();
+    Keys("exit Enter");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N)")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/pc/keys.h"
+#include "platform/pc/mouse.h"
 
 namespace pc {
 namespace {
@@ -68,6 +69,7 @@ class TerminalTest : public testing::Test {
         read_ = all.size();
         return fresh;
     }
+    void ExpectModeSetOnlyWhileHeld(const std::string& on, const std::string& back);
     void Type(const std::string& bytes) {
         ASSERT_EQ(write(input_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
@@ -299,10 +301,47 @@ TEST_F(TerminalTest, ResumeRedrawsTheWholeScreen) {
 }
 
 // Alt+key as Esc and the key (xterm's metaSendsEscape): the terminal's own setting is saved and
-// the mode set when the program takes the terminal, and put back whenever it gives it up.
-TEST_F(TerminalTest, AsksForAltAsEscapeAndPutsTheSettingBack) {
-    const std::string on = "\x1b[?1036s\x1b[?1036h";
-    const std::string back = "\x1b[?1036r";
+// the mode set when the program takes the terminal, and put back whenever it gives it up. Mouse
+// reporting likewise is on only while the program holds the terminal.
+TEST_F(TerminalTest, SetsItsModesWhileItHoldsTheTerminal) {
+    for (const auto& [on, back] :
+         {std::pair<std::string, std::string>{"\x1b[?1036s\x1b[?1036h", "\x1b[?1036r"},
+          {kMouseOn, kMouseOff}}) {
+        SCOPED_TRACE(testing::PrintToString(on));
+        ExpectModeSetOnlyWhileHeld(on, back);
+    }
+}
+
+TEST_F(TerminalTest, LeavesTheMouseToTheTerminalWhenAskedTo) {
+    setenv("KESTREL_MOUSE", "0", 1);
+    Open();
+    unsetenv("KESTREL_MOUSE");
+    terminal_->Suspend();
+    terminal_->Resume();
+    terminal_.reset();
+    const std::string sent = Sent();
+    EXPECT_EQ(sent.find("\x1b[?100"), std::string::npos) << testing::PrintToString(sent);
+}
+
+// A click comes to the program as the keys its handler gives, once its reading reaches it.
+TEST_F(TerminalTest, DecodesMouseReportsIntoTheHandlersKeys) {
+    Open();
+    std::vector<MouseEvent> events;
+    terminal_->SetMouseHandler([&](const MouseEvent& event) {
+        events.push_back(event);
+        return event.LeftPress() ? std::vector<uint16_t>{key::kEnter} : std::vector<uint16_t>{};
+    });
+    Type("a\x1b[<0;300;4M\x1b[<0;300;4m\x1b[<65;1;1Mb");
+    EXPECT_EQ(terminal_->ReadKey(), 0x1E61);
+    EXPECT_EQ(terminal_->ReadKey(), key::kEnter);
+    EXPECT_EQ(terminal_->ReadKey(), 0x3062);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].column, 299);
+    EXPECT_EQ(events[0].row, 3);
+    EXPECT_EQ(events[2].button, MouseEvent::Button::WheelDown);
+}
+
+void TerminalTest::ExpectModeSetOnlyWhileHeld(const std::string& on, const std::string& back) {
     Open();
     const std::string opening = Sent();
     EXPECT_NE(opening.find(on), std::string::npos) << testing::PrintToString(opening);
