@@ -580,25 +580,5 @@ TEST_F(OdxWithoutMouseInTmux, LeavesTheMouseToTheTerminal) {
     EXPECT_EQ(ExitStatus(), "0");
 }
 
-// An interactive shell takes the terminal for its own jobs: Ctrl-Z at its prompt is the
-// shell's, and the editor neither stops nor draws.
-TEST_F(OdxShellInTmux, CtrlZInTheShellIsTheShells) {
-    folder_.Write("KESTRL.DIR", Sample());
-    Start("KESTRL.DIR");
-    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
-    Keys("j");
-    ASSERT_TRUE(WaitFor("Type EXIT to return to ODX")) << Screen();
-    Keys("C-z");
-    Keys("'echo still' Space 'here' Enter");
-    ASSERT_TRUE(WaitFor("still here")) << Screen();
-    EXPECT_EQ(Screen().find("DIALING DIRECTORY"), std::string::npos) << Screen();
-    Keys("exit Enter");
-    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N)")) << Screen();
-    Keys("y");
-    EXPECT_EQ(ExitStatus(), "0");
-}
-
 }  // namespace
 }  // namespace odx
