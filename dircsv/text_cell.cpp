@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <unordered_map>
 
 #include "platform/dos/cp437.h"
 
@@ -22,21 +21,6 @@ std::string Describe(char32_t code) {
     std::string text = "\"";
     dos::AppendUtf8(text, code);
     return text + "\" (" + number + ")";
-}
-
-// The byte of each glyph, as dos::Cp437FromUnicode gives it, looked up at once: a directory
-// holds thousands of characters.
-std::optional<std::uint8_t> ByteOfGlyph(char32_t code) {
-    static const std::unordered_map<char32_t, std::uint8_t> bytes = [] {
-        std::unordered_map<char32_t, std::uint8_t> table;
-        for (int byte = 1; byte < 256; ++byte) {
-            table.emplace(dos::Cp437ToUnicode(static_cast<std::uint8_t>(byte)),
-                          static_cast<std::uint8_t>(byte));
-        }
-        return table;
-    }();
-    const auto found = bytes.find(code);
-    return found == bytes.end() ? std::nullopt : std::optional<std::uint8_t>(found->second);
 }
 
 }  // namespace
@@ -60,7 +44,7 @@ bool CellToText(std::string_view cell, std::size_t capacity, std::string& bytes,
     bytes.clear();
     for (std::size_t at = 0; at < cell.size();) {
         const char32_t code = dos::NextCodePoint(cell, at);
-        const auto byte = ByteOfGlyph(code);
+        const auto byte = dos::Cp437FromUnicode(code);
         if (code == U'\uFFFD') {
             reason = "not UTF-8 text";
             return false;

@@ -1,6 +1,7 @@
 #include "platform/dos/cp437.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace dos {
 namespace {
@@ -40,12 +41,16 @@ std::optional<std::uint8_t> Cp437FromUnicode(char32_t code) {
     if (code >= 0x20 && code < 0x7F) {
         return static_cast<std::uint8_t>(code);
     }
-    for (int byte = 1; byte < 256; ++byte) {
-        if (kUnicode[byte] == code) {
-            return static_cast<std::uint8_t>(byte);
+    // Built once: callers convert whole files of text character by character.
+    static const std::unordered_map<char32_t, std::uint8_t> bytes = [] {
+        std::unordered_map<char32_t, std::uint8_t> table;
+        for (int byte = 1; byte < 256; ++byte) {
+            table.emplace(kUnicode[byte], static_cast<std::uint8_t>(byte));
         }
-    }
-    return std::nullopt;
+        return table;
+    }();
+    const auto found = bytes.find(code);
+    return found == bytes.end() ? std::nullopt : std::optional<std::uint8_t>(found->second);
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
