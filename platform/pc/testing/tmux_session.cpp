@@ -164,8 +164,10 @@ void TmuxSession::Resize(int columns, int rows) {
     Tmux("resize-window -t run -x " + std::to_string(columns) + " -y " + std::to_string(rows));
 }
 
+// The server runs each command with bash, which is also the pane's $SHELL, whoever runs the
+// tests: without $SHELL tmux would take the user's login shell, which for "nobody" is nologin.
 std::string TmuxSession::Tmux(const std::string& arguments) {
-    return Output("tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
+    return Output("SHELL=/bin/bash tmux -L " + socket_ + " " + arguments + " 2>/dev/null");
 }
 
 }  // namespace pc::testing
