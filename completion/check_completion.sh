@@ -63,7 +63,12 @@ expect "-x.dir|B.Dir|V.ZIP|a.dir|c.txt|home|my dirs|s.KSC|t.ksc|u.zip" fldcopy "
 expect "/SETUP" logtot /SE
 expect "" logtot ""
 expect "" protmenu ""
+expect "export|import" dircsv ""
+expect "import" dircsv i
 expect "-x.dir|B.Dir|V.ZIP|a.dir|c.txt|home|my dirs|s.KSC|t.ksc|u.zip" dircsv export ""
+expect "--all|--codes" dircsv export a.dir --
+expect "--codes" dircsv import - a.dir --c
+expect "-x.dir|B.Dir|V.ZIP|a.dir|c.txt|home|my dirs|s.KSC|t.ksc|u.zip" dircsv import - a.dir --codes ""
 
 [[ $failures == 0 ]] && echo "All completions as expected."
 exit $((failures > 0))
