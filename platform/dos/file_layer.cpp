@@ -24,6 +24,19 @@ int FileLayer::RealPath(const std::string& path, std::string& resolved) {
     return 0;
 }
 
+int FileLayer::ReadLink(const std::string& path, std::string& target) {
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), buffer, sizeof buffer);
+    if (length < 0) {
+        return errno;
+    }
+    if (static_cast<std::size_t>(length) == sizeof buffer) {
+        return ENAMETOOLONG;
+    }
+    target.assign(buffer, static_cast<std::size_t>(length));
+    return 0;
+}
+
 int FileLayer::Access(const std::string& path, int mode) {
     return access(path.c_str(), mode) == 0 ? 0 : errno;
 }

@@ -16,6 +16,7 @@ class FileLayer {
     virtual ~FileLayer() = default;
     virtual int Stat(const std::string& path, struct stat& info);  // follows links
     virtual int RealPath(const std::string& path, std::string& resolved);
+    virtual int ReadLink(const std::string& path, std::string& target);  // EINVAL: not a link
     virtual int Access(const std::string& path, int mode);
     virtual int Open(const std::string& path, int flags, mode_t mode, int& fd);
     virtual int Write(int fd, const char* data, std::size_t size);  // all of it, or an error

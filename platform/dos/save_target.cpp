@@ -17,12 +17,25 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Where a chain of links ends whose last target does not exist yet: the save creates that
+// file, as writing through the link would, and the links stay. Gives up after as many links
+// as the system follows.
+std::string EndOfLinks(const std::string& path, FileLayer& files) {
+    constexpr int kMostLinks = 40;
+    std::string end = path;
+    std::string next;
+    for (int links = 0; links < kMostLinks && files.ReadLink(end, next) == 0; ++links) {
+        end = next.starts_with('/') ? next : FolderOf(end) + "/" + next;
+    }
+    return end;
+}
+
 }  // namespace
 
 int FindSaveTarget(const std::string& path, FileLayer& files, SaveTarget& target) {
     target.path = path;
     if (files.RealPath(path, target.path) != 0) {
-        target.path = path;
+        target.path = EndOfLinks(path, files);
     }
     target.folder = FolderOf(target.path);
     const int error = files.Stat(target.path, target.info);

@@ -1,6 +1,6 @@
 #pragma once
-// The file that a save replaces: a symbolic link is followed to its target, and the target's
-// folder is where the fresh file goes.
+// The file that a save replaces: a symbolic link is followed to its target (also one that does
+// not exist yet), and the target's folder is where the fresh file goes.
 
 #include <sys/stat.h>
 

@@ -72,6 +72,24 @@ TEST(SaveFileSafely, FollowsALinkAndReplacesItsTarget) {
     EXPECT_TRUE(S_ISLNK(info.st_mode));
 }
 
+// A link to a file not yet made, also through a second link with a relative target: the file
+// is made where the links end, and both links stay.
+TEST(SaveFileSafely, MakesTheFileADanglingLinkNames) {
+    testing::TempFolder folder;
+    folder.Write("real/OTHER", "");
+    ASSERT_EQ(symlink("real/KESTRL.DIR", (folder / "first.dir").c_str()), 0);
+    ASSERT_EQ(symlink("first.dir", (folder / "link.dir").c_str()), 0);
+    ASSERT_EQ(SaveFileSafely(folder / "link.dir", "new"), kOk);
+    EXPECT_EQ(folder.Read("real/KESTRL.DIR"), "new");
+    for (const char* name : {"first.dir", "link.dir"}) {
+        struct stat info {};
+        lstat((folder / name).c_str(), &info);
+        EXPECT_TRUE(S_ISLNK(info.st_mode)) << name;
+    }
+    ASSERT_EQ(symlink("gone/KESTRL.DIR", (folder / "nowhere.dir").c_str()), 0);
+    EXPECT_EQ(SaveFileSafely(folder / "nowhere.dir", "new"), kPathNotFound);
+}
+
 TEST(SaveFileSafely, RewritesInPlaceWhenTheFileHasOtherLinks) {
     testing::TempFolder folder;
     const std::string path = folder.Write("a.dir", "old contents");
