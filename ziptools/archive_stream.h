@@ -23,7 +23,7 @@ class ArchiveStream {
     // memory is still this one buffer, whatever the archive's size.
     static constexpr std::size_t kBlockSize = 128 * 1024;
 
-    ArchiveStream() : buffer_(std::make_unique<unsigned char[]>(kBlockSize)) {}
+    ArchiveStream() : buffer_(std::make_unique_for_overwrite<unsigned char[]>(kBlockSize)) {}
 
     // `path` is a Linux path. Gives 0 or the DOS error code of the open.
     int Open(const std::string& path);
