@@ -22,14 +22,14 @@ int ArchiveStream::Open(const std::string& path) {
 
 int ArchiveStream::Fill() {
     std::size_t got = 0;
-    const int error = file_.Read(buffer_.data(), buffer_.size(), got);
+    const int error = file_.Read(buffer_.get(), kBlockSize, got);
     begin_ = 0;
     end_ = got;
     filePosition_ += got;
     return error;
 }
 
-int ArchiveStream::Read(void* destination, std::size_t size, std::size_t& got) {
+int ArchiveStream::ReadAcross(void* destination, std::size_t size, std::size_t& got) {
     auto* bytes = static_cast<unsigned char*>(destination);
     got = 0;
     while (got < size) {
@@ -42,22 +42,17 @@ int ArchiveStream::Read(void* destination, std::size_t size, std::size_t& got) {
             }
         }
         const std::size_t take = std::min(size - got, end_ - begin_);
-        std::memcpy(bytes + got, buffer_.data() + begin_, take);
+        std::memcpy(bytes + got, buffer_.get() + begin_, take);
         begin_ += take;
         got += take;
     }
     return dos::kOk;
 }
 
-int ArchiveStream::Skip(std::uint64_t count) {
-    const std::size_t buffered = end_ - begin_;
-    if (count <= buffered) {
-        begin_ += static_cast<std::size_t>(count);
-        return dos::kOk;
-    }
-    count -= buffered;
+int ArchiveStream::SkipAcross(std::uint64_t count) {
+    count -= end_ - begin_;
     begin_ = end_ = 0;
-    if (seekable_) {
+    if (seekable_ && count >= kBlockSize) {
         return SeekTo(filePosition_ + std::min(count, length_ - std::min(length_, filePosition_)));
     }
     while (count > 0) {
@@ -71,10 +66,6 @@ int ArchiveStream::Skip(std::uint64_t count) {
         count -= begin_;
     }
     return dos::kOk;
-}
-
-bool ArchiveStream::Covers(std::uint64_t count) const {
-    return !seekable_ || count <= length_ - std::min(length_, Position());
 }
 
 // Offsets past the end are taken as the end, where a read finds nothing.

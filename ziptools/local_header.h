@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ziptools/little_endian.h"
+
 namespace ziptools {
 
 constexpr std::size_t kLocalHeaderSize = 30;
@@ -28,14 +30,33 @@ struct LocalHeader {
     std::uint16_t extraLength = 0;
 };
 
-LocalHeader DecodeLocalHeader(const unsigned char (&bytes)[kLocalHeaderSize]);
+// These are inline: the walk takes them once for every entry.
+inline LocalHeader DecodeLocalHeader(const unsigned char (&bytes)[kLocalHeaderSize]) {
+    LocalHeader header;
+    header.signature = Long(bytes + 0);
+    header.flags = Word(bytes + 6);
+    header.method = Word(bytes + 8);
+    header.time = Word(bytes + 10);
+    header.date = Word(bytes + 12);
+    header.compressedSize = static_cast<std::int32_t>(Long(bytes + 18));
+    header.uncompressedSize = static_cast<std::int32_t>(Long(bytes + 22));
+    header.nameLength = Word(bytes + 26);
+    header.extraLength = Word(bytes + 28);
+    return header;
+}
 
 // The number of data bytes that follow the name and extra field: the stored compressed size
 // read as the unsigned 32-bit count it is in the file.
-std::uint64_t DataLength(const LocalHeader& header);
+inline std::uint64_t DataLength(const LocalHeader& header) {
+    return static_cast<std::uint32_t>(header.compressedSize);
+}
 
 // True when the sizes follow the data (data descriptor) or stand in the zip64 extra field:
 // the header alone then does not tell where the entry ends.
-bool SizesElsewhere(const LocalHeader& header);
+inline bool SizesElsewhere(const LocalHeader& header) {
+    return (header.flags & kDataDescriptorFlag) != 0 ||
+           static_cast<std::uint32_t>(header.compressedSize) == kZip64Marker ||
+           static_cast<std::uint32_t>(header.uncompressedSize) == kZip64Marker;
+}
 
 }  // namespace ziptools

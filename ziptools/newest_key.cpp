@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "ziptools/entry_line.h"
+
 namespace ziptools {
 namespace {
 
@@ -27,6 +29,15 @@ std::string KeyFromLine(std::string_view line) {
     key.append(line.substr(42, 2));  // minute, 43 to 44
     key.append(line.substr(45, 2));  // second, 46 to 47
     return key;
+}
+
+std::string KeyOfStamp(dos::PackedDateTime stamp) {
+    LocalHeader header;
+    header.date = stamp.date;
+    header.time = stamp.time;
+    std::string line;
+    FormatEntryLine(header, {}, line);
+    return KeyFromLine(line);
 }
 
 dos::PackedDateTime PackKey(std::string_view key) {

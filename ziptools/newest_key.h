@@ -2,6 +2,7 @@
 // The newest key: year (4), month, day, hour, minute and second (2 each) with leading zeros,
 // so that comparing two keys character by character orders them by time.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,19 @@ inline constexpr std::string_view kNoEntryKey = "00000000000000";
 
 // The key of an entry line, taken from its date and time columns; empty for an empty line.
 std::string KeyFromLine(std::string_view line);
+
+// The key of an entry dated `stamp`, as its entry line gives it.
+std::string KeyOfStamp(dos::PackedDateTime stamp);
+
+// True when an entry dated `a` has a greater key than one dated `b`. The packed fields run from
+// the year down to the second, and no field's value outgrows its digits in the key, so the
+// packed words order as the keys do.
+inline bool IsNewer(dos::PackedDateTime a, dos::PackedDateTime b) {
+    const auto order = [](dos::PackedDateTime stamp) {
+        return static_cast<std::uint32_t>(stamp.date) << 16 | stamp.time;
+    };
+    return order(a) > order(b);
+}
 
 // The key read back as six numbers and packed in the DOS forms.
 dos::PackedDateTime PackKey(std::string_view key);

@@ -1,5 +1,7 @@
 #include "ziptools/stamp.h"
 
+#include <optional>
+
 #include "platform/dos/file.h"
 #include "platform/dos/resolve.h"
 #include "ziptools/newest_key.h"
@@ -8,19 +10,19 @@
 namespace ziptools {
 namespace {
 
-// The newest key of the archive, or the reader's fault.
+// The newest key of the archive, or the reader's fault. The entries are compared by their
+// packed dates and times, which order as their keys do, and only the newest one's key is made.
 StampResult WalkArchive(std::string_view path, const dos::Environment& environment) {
-    StampResult result{std::string(kNoEntryKey), {}};
     ZipReader reader;
     reader.OpenArchive(path, environment);
+    std::optional<dos::PackedDateTime> newest;
     while (reader.status() == kHeaderReady) {
-        std::string key = KeyFromLine(reader.NextEntry());
-        if (key > result.key) {
-            result.key = std::move(key);
+        const std::optional<dos::PackedDateTime> stamp = reader.NextStamp();
+        if (stamp && (!newest || IsNewer(*stamp, *newest))) {
+            newest = stamp;
         }
     }
-    result.fault = reader.fault();
-    return result;
+    return {newest ? KeyOfStamp(*newest) : std::string(kNoEntryKey), reader.fault()};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ziptools/zip_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/dos/resolve.h"
 #include "ziptools/entry_line.h"
@@ -38,22 +39,56 @@ int ZipReader::OpenArchive(std::string_view name, const dos::Environment& enviro
 
 const std::string& ZipReader::NextEntry() {
     line_.clear();
-    if (status_ != kHeaderReady) {
-        return line_;
+    if (Step(true)) {
+        FormatEntryLine(entry_, {name_, nameGot_}, line_);
     }
-    const LocalHeader header = DecodeLocalHeader(header_);
-    if (!headerComplete_ || header.signature != kLocalHeaderSignature) {
-        EndWalk();
-        return line_;
-    }
-    ReadName(header);
-    if (status_ != kHeaderReady) {
-        return line_;
-    }
-    FormatEntryLine(header, {name_, nameGot_}, line_);
-    SkipToNextHeader(header);
-    ReadHeader();
     return line_;
+}
+
+std::optional<dos::PackedDateTime> ZipReader::NextStamp() {
+    if (!Step(false)) {
+        return std::nullopt;
+    }
+    return dos::PackedDateTime{entry_.date, entry_.time};
+}
+
+bool ZipReader::Step(bool keepName) {
+    if (status_ != kHeaderReady) {
+        return false;
+    }
+    entry_ = DecodeLocalHeader(header_);
+    if (!headerComplete_ || entry_.signature != kLocalHeaderSignature) {
+        EndWalk();
+        return false;
+    }
+    if (PassWithinBlock(keepName)) {
+        return true;
+    }
+    ReadName(entry_);
+    if (status_ != kHeaderReady) {
+        return false;
+    }
+    SkipToNextHeader(entry_);
+    ReadHeader();
+    return true;
+}
+
+// The usual entry: its header gives its sizes, and it lies, with the header after it, within
+// the block read last. It is passed there at once, to where ReadName, SkipToNextHeader and
+// ReadHeader would bring the walk; an archive of many small entries is walked several times
+// faster so.
+bool ZipReader::PassWithinBlock(bool keepName) {
+    const std::uint64_t length =
+        std::uint64_t{entry_.nameLength} + entry_.extraLength + DataLength(entry_);
+    if (SizesElsewhere(entry_) || length + sizeof header_ > stream_.buffered()) {
+        return false;
+    }
+    headerOffset_ = stream_.Position() + length;
+    const unsigned char* bytes = stream_.Take(length + sizeof header_);
+    nameGot_ = keepName ? std::min<std::size_t>(entry_.nameLength, kNameRoom) : 0;
+    std::memcpy(name_, bytes, nameGot_);
+    std::memcpy(header_, bytes + length, sizeof header_);
+    return true;
 }
 
 void ZipReader::ReadHeader() {

@@ -10,14 +10,15 @@
 // entry whose end cannot be found (no central directory to tell it, or a size past the end of
 // the file).
 //
-// Calling order: OpenArchive, then NextEntry while the status is kHeaderReady. The reader
-// closes the archive itself when the walk ends.
+// Calling order: OpenArchive, then NextEntry (or NextStamp) while the status is kHeaderReady. The
+// reader closes the archive itself when the walk ends.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/dos/environment.h"
+#include "platform/dos/packed_time.h"
 #include "ziptools/archive_stream.h"
 #include "ziptools/central_directory.h"
 #include "ziptools/entry_line.h"
@@ -43,6 +44,9 @@ class ZipReader {
     // The entry whose header is current; reads the header that follows. When the walk has
     // ended the line is empty and the status kCentralDirectory.
     const std::string& NextEntry();
+    // As NextEntry, without making the line: the current entry's date and time as its header
+    // holds them, or nothing when the walk has ended.
+    std::optional<dos::PackedDateTime> NextStamp();
 
     int status() const { return status_; }
     // Set when a read or the close failed; the program is to end with a run-time error.
@@ -56,6 +60,11 @@ class ZipReader {
         bool zip64 = false;  // the descriptor's sizes are 64-bit
     };
 
+    // Moves past the current entry, whose header it decodes into entry_ (and the first part of
+    // its name into name_ when `keepName`), and reads the header that follows. False when the
+    // walk has ended.
+    bool Step(bool keepName);
+    bool PassWithinBlock(bool keepName);
     void ReadHeader();
     void ReadName(const LocalHeader& header);
     void SkipToNextHeader(const LocalHeader& header);
@@ -69,6 +78,7 @@ class ZipReader {
     ArchiveStream stream_;
     std::string path_;  // the archive's Linux path
     unsigned char header_[kLocalHeaderSize] = {};
+    LocalHeader entry_;
     std::uint64_t headerOffset_ = 0;
     bool headerComplete_ = false;
     bool lastEntry_ = false;  // the current entry's end is not known: no header follows

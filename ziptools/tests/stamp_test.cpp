@@ -5,6 +5,7 @@
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
 #include "platform/dos/testing/temp_folder.h"
+#include "ziptools/entry_line.h"
 #include "ziptools/newest_key.h"
 #include "ziptools/tests/test_files.h"
 #include "ziptools/tests/zip_builder.h"
@@ -24,6 +25,36 @@ TEST(NewestKey, IsReadFromTheLineColumnsAndPackedBack) {
               (dos::PackedDateTime{dos::PackDate(1992, 3, 15), dos::PackTime(14, 30, 8)}));
     EXPECT_EQ(KeyDate("19920315143008"), "03-15-92");
     EXPECT_EQ(KeyDate(kNoEntryKey), "00-00-00");
+}
+
+// The stamp compares entries by their packed dates and times; they must order as the keys of
+// their lines do, for any field values, those that no calendar has included.
+TEST(NewestKey, PackedStampsOrderAsTheirLinesKeys) {
+    std::vector<dos::PackedDateTime> stamps;
+    for (const int year : {0, 1, 99, 127}) {
+        for (const int month : {0, 9, 10, 15}) {
+            for (const int day : {0, 9, 31}) {
+                for (const int time : {0, 0x001F, 0x07E0, 0x0800, 0xF800, 0xFFFF}) {
+                    stamps.push_back({static_cast<std::uint16_t>(year << 9 | month << 5 | day),
+                                      static_cast<std::uint16_t>(time)});
+                }
+            }
+        }
+    }
+    const auto lineKey = [](dos::PackedDateTime stamp) {
+        LocalHeader header;
+        header.date = stamp.date;
+        header.time = stamp.time;
+        std::string line;
+        FormatEntryLine(header, "NAME", line);
+        return KeyFromLine(line);
+    };
+    for (const dos::PackedDateTime a : stamps) {
+        ASSERT_EQ(KeyOfStamp(a), lineKey(a));
+        for (const dos::PackedDateTime b : stamps) {
+            ASSERT_EQ(IsNewer(a, b), lineKey(a) > lineKey(b)) << lineKey(a) << " " << lineKey(b);
+        }
+    }
 }
 
 TEST(StampNewest, GivesTheArchiveTheDateAndTimeOfItsNewestEntry) {

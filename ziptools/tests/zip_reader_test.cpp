@@ -11,6 +11,7 @@
 
 #include "platform/dos/error.h"
 #include "platform/dos/testing/temp_folder.h"
+#include "ziptools/stamp.h"
 #include "ziptools/tests/zip_builder.h"
 
 namespace ziptools {
@@ -42,6 +43,22 @@ std::vector<std::string> Names(const std::vector<std::string>& lines) {
 }
 
 using Strings = std::vector<std::string>;
+
+// The walk of `bytes` written into a pipe by a thread of its own.
+Strings WalkThroughPipe(const dos::testing::TempFolder& folder, const std::string& bytes) {
+    std::signal(SIGPIPE, SIG_IGN);  // the walk may end before the writer is done
+    const std::string pipe = folder / "PIPE.ZIP";
+    ::unlink(pipe.c_str());
+    EXPECT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = ::open(pipe.c_str(), O_WRONLY);
+        [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        ::close(fd);
+    });
+    Strings lines = Walk(pipe);
+    writer.join();
+    return lines;
+}
 
 TEST(IsZipName, AcceptsCapitalsOrLowerCaseAnywhereInTheName) {
     EXPECT_TRUE(IsZipName("FOO.ZIP"));
@@ -192,20 +209,11 @@ TEST(NextEntry, ShowsTheLocalHeadersSizesAsStored) {
 }
 
 TEST(NextEntry, ThroughAPipeEndsAfterAnEntryThatNeedsTheCentralDirectory) {
-    std::signal(SIGPIPE, SIG_IGN);
     const std::string bytes =
         Archive({{.name = "DD", .data = kHeaderLikeData, .descriptor = testing::Descriptor{}},
                  {.name = "AFTER.TXT", .data = "x"}});
     dos::testing::TempFolder folder;
-    const std::string pipe = folder / "PIPE.ZIP";
-    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    std::thread writer([&] {
-        const int fd = ::open(pipe.c_str(), O_WRONLY);
-        [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        ::close(fd);
-    });
-    EXPECT_EQ(Names(Walk(pipe)), (Strings{"DD", ""}));
-    writer.join();
+    EXPECT_EQ(Names(WalkThroughPipe(folder, bytes)), (Strings{"DD", ""}));
 }
 
 TEST(NextEntry, ATruncatedArchiveEndsTheWalkAfterTheLastWholeHeader) {
@@ -273,24 +281,63 @@ TEST(NextEntry, SkipsDataOfAnySize) {
 }
 
 TEST(NextEntry, AnArchiveReadThroughAPipeGivesTheSameLines) {
-    std::signal(SIGPIPE, SIG_IGN);  // the walk may end before the writer is done
     const std::string whole = Archive({{.name = "ONE.TXT", .data = std::string(50000, '1')},
                                        {.name = "TWO.TXT", .data = "2", .extra = "extra"}});
     dos::testing::TempFolder folder;
     for (const std::string& bytes :
          {whole, whole.substr(0, whole.size() - 200), whole.substr(0, 30000)}) {
-        const Strings expected = Walk(folder.Write("FILE.ZIP", bytes));
-        const std::string pipe = folder / "PIPE.ZIP";
-        ::unlink(pipe.c_str());
-        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-        std::thread writer([&] {
-            const int fd = ::open(pipe.c_str(), O_WRONLY);
-            [[maybe_unused]] const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-            ::close(fd);
-        });
-        EXPECT_EQ(Walk(pipe), expected);
-        writer.join();
+        EXPECT_EQ(WalkThroughPipe(folder, bytes), Walk(folder.Write("FILE.ZIP", bytes)));
     }
+}
+
+// The archive is read in blocks; an entry may begin, or its name, extra field, data or data
+// descriptor end, anywhere in a block or across the end of one.
+TEST(NextEntry, WalksEntriesWhereverTheBlocksEnd) {
+    constexpr std::size_t kBlock = ArchiveStream::kBlockSize;
+    const std::vector<FixtureEntry> group = {
+        {.name = "PLAIN.TXT", .data = "plain data", .date = dos::PackDate(1995, 6, 7)},
+        {.name = "EXTRA.TXT", .data = "with an extra field", .extra = "extra field"},
+        {.name = "DD", .data = kHeaderLikeData, .descriptor = testing::Descriptor{}},
+    };
+    std::size_t groupSize = 0;
+    for (const FixtureEntry& entry : group) {
+        groupSize += testing::LocalRecord(entry).size();
+    }
+    const Strings names = {"PAD", "PLAIN.TXT", "EXTRA.TXT", "DD", ""};
+    dos::testing::TempFolder folder;
+    // The end of the first block falls `before` bytes into the group.
+    for (std::size_t before = 0; before <= groupSize; ++before) {
+        std::vector<FixtureEntry> entries = {
+            {.name = "PAD", .data = std::string(kBlock - before - 33, 'p')}};
+        entries.insert(entries.end(), group.begin(), group.end());
+        const std::string bytes = Archive(entries);
+        const std::string path = folder.Write("T.ZIP", bytes);
+        const Strings lines = Walk(path);
+        ASSERT_EQ(Names(lines), names) << before;
+        EXPECT_EQ(lines[2].substr(0, 14), "     19     19") << before;
+        EXPECT_EQ(StampNewest(path).key, "19950607143008") << before;
+        // The data descriptor's entry needs the central directory, so a pipe's walk ends after
+        // it, as the file's does at the central directory.
+        ASSERT_EQ(WalkThroughPipe(folder, bytes), lines) << before;
+    }
+}
+
+TEST(NextEntry, SkipsDataAroundTheBlockSize) {
+    constexpr std::size_t kBlock = ArchiveStream::kBlockSize;
+    std::vector<FixtureEntry> entries;
+    Strings names;
+    for (const std::size_t size : {kBlock - 31, kBlock - 1, kBlock, kBlock + 1, 3 * kBlock + 5}) {
+        const std::string name = "DATA" + std::to_string(size);
+        entries.push_back({.name = name, .data = std::string(size, 'd')});
+        entries.push_back({.name = "AFTER" + std::to_string(size), .data = "a"});
+        names.insert(names.end(), {name, "AFTER" + std::to_string(size)});
+    }
+    names.push_back("");
+    const std::string bytes = Archive(entries);
+    dos::testing::TempFolder folder;
+    const Strings lines = Walk(folder.Write("T.ZIP", bytes));
+    EXPECT_EQ(Names(lines), names);
+    EXPECT_EQ(WalkThroughPipe(folder, bytes), lines);
 }
 
 }  // namespace
