@@ -64,18 +64,33 @@ char* RecordCount::PutOne(char* at) {
     return at + text.size() + 1;
 }
 
-// The ten counts after one that ends in 9; the count then ends in 9 again. They are put from a
-// copy of the first one's text, which the stores of the last digit leave as it is.
+namespace {
+
+// Ten texts of `length` bytes that differ in the byte before the last only, its digits 0 to 9,
+// each put with a copy of `Size` bytes from `text`, which the stores of the digit leave as it
+// is.
+template <std::size_t Size>
+char* PutTenTexts(char* at, const char* text, std::size_t length) {
+    std::array<char, Size> first;
+    std::memcpy(first.data(), text, Size);
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        std::memcpy(at, first.data(), Size);
+        at[length - 2] = digit;
+        at += length;
+    }
+    return at;
+}
+
+}  // namespace
+
+// The ten counts after one that ends in 9; the count then ends in 9 again.
 char* RecordCount::PutTen(char* at) {
     Increment();
     const std::string_view text = Text();
-    std::array<char, kRoom> first;
-    std::memcpy(first.data(), text.data(), kRoom);
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        std::memcpy(at, first.data(), kRoom);
-        at[text.size() - 1] = digit;
-        at += text.size() + 1;
-    }
+    const std::size_t length = text.size() + 1;
+    at = length <= 8    ? PutTenTexts<8>(at, text.data(), length)
+         : length <= 16 ? PutTenTexts<16>(at, text.data(), length)
+                        : PutTenTexts<kRoom>(at, text.data(), length);
     text_[kLast] = '9';
     return at;
 }

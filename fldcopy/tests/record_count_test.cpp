@@ -23,20 +23,25 @@ TEST(RecordCount, ShowsLikeAFourWidePrintfPastSixteenBits) {
     }
 }
 
-// Runs of every length, so that they start and end at every last digit and cross carries.
+// Runs of many lengths, so that they start and end at every last digit and cross carries, from
+// counts of every width: to 8 characters with the line end, to 16 and past it.
 TEST(RecordCount, PutsEachCountOfARunLikePrintf) {
-    RecordCount count;
-    std::uint64_t shown = 0;
-    std::vector<char> put;
-    for (std::size_t run = 0; shown < 250000; run = (run * 7 + 3) % 1237) {
-        put.resize(run * RecordCount::kRoom + 1);
-        char* end = count.PutNext(put.data(), run, '\r');
-        std::string expected;
-        for (std::size_t i = 0; i < run; ++i) {
-            expected += Printed(++shown, '\r');
+    for (const std::uint64_t start :
+         {0ULL, 9'995'000ULL, 999'999'999'999'995'000ULL, 9'999'999'999'999'995'000ULL}) {
+        RecordCount count;
+        count.Add(start);
+        std::uint64_t shown = start;
+        std::vector<char> put;
+        for (std::size_t run = 0; shown < start + 40000; run = (run * 7 + 3) % 1237) {
+            put.resize(run * RecordCount::kRoom + 1);
+            char* end = count.PutNext(put.data(), run, '\r');
+            std::string expected;
+            for (std::size_t i = 0; i < run; ++i) {
+                expected += Printed(++shown, '\r');
+            }
+            ASSERT_EQ(std::string(put.data(), end), expected) << shown;
+            ASSERT_EQ(std::string(count.Text()) + "\n", Printed(shown, '\n'));
         }
-        ASSERT_EQ(std::string(put.data(), end), expected) << shown;
-        ASSERT_EQ(std::string(count.Text()) + "\n", Printed(shown, '\n'));
     }
 }
 
