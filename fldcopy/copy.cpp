@@ -9,11 +9,13 @@
 #include "fldcopy/record_count.h"
 #include "fldcopy/record_reader.h"
 #include "platform/console/throttle.h"
+#include "platform/dos/error.h"
 
 namespace fldcopy {
 namespace {
 
-constexpr std::size_t kOutputBuffer = 1 << 20;
+constexpr std::size_t kBlock = 1 << 20;
+constexpr std::uint64_t kWriteOutBlocks = 16;  // blocks written before the disk is asked for them
 constexpr std::uint64_t kPendingCounts = 1 << 13;  // counts put together in one write
 
 std::size_t Size(const std::vector<char>& buffer, const char* end) {
@@ -69,6 +71,42 @@ class ProgressLine {
     std::vector<char> pending_ = std::vector<char>(kPendingCounts * RecordCount::kRoom);
 };
 
+// The output lines, gathered and written in whole blocks, so that the file grows in aligned
+// steps, which the page cache takes in large pieces; the disk is asked to start on every
+// kWriteOutBlocks blocks written, rather than on the whole file when it takes the old one's place.
+class OutputBlocks {
+  public:
+    explicit OutputBlocks(dos::File& file) : file_(file) {}
+
+    // Where the next line goes; room for kLongestLine bytes.
+    char* end() { return end_; }
+    // The lines now end at `end`. True when a block is full.
+    bool Extend(char* end) {
+        end_ = end;
+        return end_ >= buffer_.data() + kBlock;
+    }
+    // Writes the full block and moves what is past it to the front.
+    int WriteBlock() {
+        const int error = file_.Write(buffer_.data(), kBlock);
+        const std::size_t rest = Size(buffer_, end_) - kBlock;
+        std::memcpy(buffer_.data(), buffer_.data() + kBlock, rest);
+        end_ = buffer_.data() + rest;
+        if (++blocks_ % kWriteOutBlocks == 0) {
+            file_.StartWriteOut((blocks_ - kWriteOutBlocks) * kBlock, kWriteOutBlocks * kBlock);
+        }
+        return error;
+    }
+    int WriteRest() {
+        return end_ == buffer_.data() ? dos::kOk : file_.Write(buffer_.data(), Size(buffer_, end_));
+    }
+
+  private:
+    dos::File& file_;
+    std::vector<char> buffer_ = std::vector<char>(kBlock + kLongestLine);
+    char* end_ = buffer_.data();
+    std::uint64_t blocks_ = 0;
+};
+
 }  // namespace
 
 CopyResult CopyRecords(dos::File& input, dos::OutputFile& output, console::Console& console,
@@ -76,25 +114,18 @@ CopyResult CopyRecords(dos::File& input, dos::OutputFile& output, console::Conso
     CopyResult result;
     RecordReader reader(input);
     ProgressLine progress(console, clock);
-    std::vector<char> lines(kOutputBuffer + kLongestLine);
-    char* end = lines.data();
+    OutputBlocks lines(output.file());
     progress.Start();
     std::string_view record;
     while (result.writeError == 0 && reader.Next(record)) {
-        end = PutRecordLine(record, end);
-        if (end >= lines.data() + kOutputBuffer) {
-            // Whole pieces of the buffer's size, so that the file grows in aligned steps, which
-            // the page cache takes in large blocks; the rest of the line goes to the front.
-            result.writeError = output.file().Write(lines.data(), kOutputBuffer);
-            const std::size_t rest = Size(lines, end) - kOutputBuffer;
-            std::memcpy(lines.data(), lines.data() + kOutputBuffer, rest);
-            end = lines.data() + rest;
+        if (lines.Extend(PutRecordLine(record, lines.end()))) {
+            result.writeError = lines.WriteBlock();
             progress.Send();
         }
         progress.Count();
     }
-    if (result.writeError == 0 && end != lines.data()) {
-        result.writeError = output.file().Write(lines.data(), Size(lines, end));
+    if (result.writeError == 0) {
+        result.writeError = lines.WriteRest();
     }
     result.readError = reader.error();
     input.Close();
