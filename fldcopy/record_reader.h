@@ -24,6 +24,8 @@ class RecordReader {
     // The file is read `readSize` bytes at a time, but never less than a whole record; tests and
     // fuzzing use small reads to reach the edges of the buffer.
     explicit RecordReader(dos::File& file, std::size_t readSize = 1 << 20);
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
 
     // The next record's characters, without the line end, in `record` (valid until the next
     // call). False at the end of the input or on a read fault (see error()).
