@@ -21,8 +21,12 @@ peer() {
 ours() { "$build/bin/fldcopy" fields.txt ours.csv; }
 copy() { cat fields.txt >cat.out; }
 
+# Every timed run writes over the output of the one before: fldcopy puts a fresh file in the
+# old one's place, cat truncates the old one and writes into it. Both free the old file's blocks
+# in the run, so cat too starts from an output that is there.
 peer
 ours >/dev/null
+copy
 same_output fldcopy ours.csv peer.csv
 
 ours_ms=$(best_ms ours)

@@ -1,24 +1,29 @@
 #include "fldcopy/copy.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "fldcopy/fields.h"
 #include "fldcopy/record_count.h"
 #include "fldcopy/record_reader.h"
 #include "platform/console/throttle.h"
+#include "platform/dos/error.h"
 
 namespace fldcopy {
 namespace {
 
-constexpr std::size_t kOutputBuffer = 1 << 20;
-constexpr std::size_t kPendingCounts = 1 << 16;
+constexpr std::size_t kBlock = 1 << 20;
+constexpr std::uint64_t kWriteOutBlocks = 16;  // blocks written before the disk is asked for them
+constexpr std::uint64_t kPendingCounts = 1 << 13;  // counts put together in one write
 
 std::size_t Size(const std::vector<char>& buffer, const char* end) {
     return static_cast<std::size_t>(end - buffer.data());
 }
 
 // The progress line. Where the console is a terminal, the count in between is shown at a pace;
-// elsewhere every count goes out, gathered and written with the output lines.
+// elsewhere every count goes out, gathered and written after each piece of output lines.
 class ProgressLine {
   public:
     ProgressLine(console::Console& console, const console::Clock& clock)
@@ -26,30 +31,34 @@ class ProgressLine {
           terminal_(console.IsTerminal()),
           throttle_(clock, console::kProgressInterval) {}
 
-    void Start(const RecordCount& count) {
-        console_.Write(count.Text());
+    void Start() {
+        console_.Write(count_.Text());
         console_.Write(" records processed.\r");
         console_.Flush();
     }
-    void Show(RecordCount& count) {
-        if (!terminal_) {
-            if (pendingEnd_ + RecordCount::kRoom > pending_.data() + pending_.size()) {
-                Send();
-            }
-            pendingEnd_ = count.PutThen(pendingEnd_, '\r');
-        } else if (throttle_.Due()) {
-            console_.Write(count.TextThen('\r'));
+    // One more record written.
+    void Count() {
+        ++unsent_;
+        if (terminal_ && throttle_.Due()) {
+            count_.Add(unsent_);
+            unsent_ = 0;
+            console_.Write(count_.TextThen('\r'));
             console_.Flush();
         }
     }
-    // Sends the counts gathered so far.
+    // Sends the counts of the records written so far.
     void Send() {
-        console_.Write({pending_.data(), Size(pending_, pendingEnd_)});
-        pendingEnd_ = pending_.data();
+        while (!terminal_ && unsent_ > 0) {
+            const auto counts = static_cast<std::size_t>(std::min(unsent_, kPendingCounts));
+            const char* end = count_.PutNext(pending_.data(), counts, '\r');
+            console_.Write({pending_.data(), Size(pending_, end)});
+            unsent_ -= counts;
+        }
     }
-    void Finish(RecordCount& count) {
+    void Finish() {
         Send();
-        console_.Write(count.TextThen('\n'));
+        count_.Add(unsent_);
+        console_.Write(count_.TextThen('\n'));
         console_.Flush();
     }
 
@@ -57,8 +66,45 @@ class ProgressLine {
     console::Console& console_;
     bool terminal_;
     console::Throttle throttle_;
-    std::vector<char> pending_ = std::vector<char>(kPendingCounts);
-    char* pendingEnd_ = pending_.data();
+    RecordCount count_;
+    std::uint64_t unsent_ = 0;  // records written whose counts have not gone out
+    std::vector<char> pending_ = std::vector<char>(kPendingCounts * RecordCount::kRoom);
+};
+
+// The output lines, gathered and written in whole blocks, so that the file grows in aligned
+// steps, which the page cache takes in large pieces; the disk is asked to start on every
+// kWriteOutBlocks blocks written, rather than on the whole file when it takes the old one's place.
+class OutputBlocks {
+  public:
+    explicit OutputBlocks(dos::File& file) : file_(file) {}
+
+    // Where the next line goes; room for kLongestLine bytes.
+    char* end() { return end_; }
+    // The lines now end at `end`. True when a block is full.
+    bool Extend(char* end) {
+        end_ = end;
+        return end_ >= buffer_.data() + kBlock;
+    }
+    // Writes the full block and moves what is past it to the front.
+    int WriteBlock() {
+        const int error = file_.Write(buffer_.data(), kBlock);
+        const std::size_t rest = Size(buffer_, end_) - kBlock;
+        std::memcpy(buffer_.data(), buffer_.data() + kBlock, rest);
+        end_ = buffer_.data() + rest;
+        if (++blocks_ % kWriteOutBlocks == 0) {
+            file_.StartWriteOut((blocks_ - kWriteOutBlocks) * kBlock, kWriteOutBlocks * kBlock);
+        }
+        return error;
+    }
+    int WriteRest() {
+        return end_ == buffer_.data() ? dos::kOk : file_.Write(buffer_.data(), Size(buffer_, end_));
+    }
+
+  private:
+    dos::File& file_;
+    std::vector<char> buffer_ = std::vector<char>(kBlock + kLongestLine);
+    char* end_ = buffer_.data();
+    std::uint64_t blocks_ = 0;
 };
 
 }  // namespace
@@ -67,24 +113,19 @@ CopyResult CopyRecords(dos::File& input, dos::OutputFile& output, console::Conso
                        const console::Clock& clock) {
     CopyResult result;
     RecordReader reader(input);
-    RecordCount count;
     ProgressLine progress(console, clock);
-    std::vector<char> lines(kOutputBuffer + kLongestLine);
-    char* end = lines.data();
-    progress.Start(count);
+    OutputBlocks lines(output.file());
+    progress.Start();
     std::string_view record;
     while (result.writeError == 0 && reader.Next(record)) {
-        end = PutRecordLine(record, end);
-        if (end >= lines.data() + kOutputBuffer) {
-            result.writeError = output.file().Write(lines.data(), Size(lines, end));
-            end = lines.data();
+        if (lines.Extend(PutRecordLine(record, lines.end()))) {
+            result.writeError = lines.WriteBlock();
             progress.Send();
         }
-        count.Increment();
-        progress.Show(count);
+        progress.Count();
     }
-    if (result.writeError == 0 && end != lines.data()) {
-        result.writeError = output.file().Write(lines.data(), Size(lines, end));
+    if (result.writeError == 0) {
+        result.writeError = lines.WriteRest();
     }
     result.readError = reader.error();
     input.Close();
@@ -94,7 +135,7 @@ CopyResult CopyRecords(dos::File& input, dos::OutputFile& output, console::Conso
         result.writeError = output.Commit();
     }
     if (result.readError == 0 && result.writeError == 0) {
-        progress.Finish(count);
+        progress.Finish();
     }
     return result;
 }

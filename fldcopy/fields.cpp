@@ -26,6 +26,21 @@ char* PutField(char* at, int field, std::string_view& rest) {
     return at;
 }
 
+// The bytes of a full field: where the record allows, one copy of 16 bytes (two for a field
+// longer than that), whose bytes past the field the fields and commas that follow write over.
+template <std::size_t Width, std::size_t Offset>
+void CopyFullField(char* at, const char* record) {
+    static_assert(Width <= 32);
+    if constexpr (Width > 16) {
+        std::memcpy(at, record + Offset, 16);
+        std::memcpy(at + Width - 16, record + Offset + Width - 16, 16);
+    } else if constexpr (Offset + 16 <= kRecordWidth) {
+        std::memcpy(at, record + Offset, 16);
+    } else {
+        std::memcpy(at, record + Offset, Width);
+    }
+}
+
 // One field of a record that fills every field, copied with a size known at compile time.
 template <std::size_t Field>
 char* PutFullField(const char* record, char* at) {
@@ -44,7 +59,7 @@ char* PutFullField(const char* record, char* at) {
     if constexpr (quoted) {
         *at++ = '"';
     }
-    std::memcpy(at, record + offset, width);
+    CopyFullField<width, offset>(at, record);
     at += width;
     if constexpr (quoted) {
         *at++ = '"';

@@ -4,6 +4,7 @@
 // number formatting.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace fldcopy {
@@ -12,15 +13,22 @@ class RecordCount {
   public:
     RecordCount();
     void Increment();
+    // Steps the count `counts` times at once.
+    void Add(std::uint64_t counts);
     std::string_view Text() const;
     // The text followed by `end` ("\r" or "\n"), ready to write in one piece.
     std::string_view TextThen(char end);
-    // Puts the same at `at`, which has room for kRoom bytes, and returns the end of it. A copy
-    // of fixed size does it, so that a count per record costs next to nothing.
-    char* PutThen(char* at, char end);
+    // Steps the count `counts` times and puts the text of each new count, followed by `end`, at
+    // `at`, which has room for `counts` times kRoom bytes; returns the end of it. Each text is
+    // put with a copy of fixed size, and the ten counts that differ in their last digit only
+    // from one copy of their text, so that a count per record costs next to nothing.
+    char* PutNext(char* at, std::size_t counts, char end);
     static constexpr std::size_t kRoom = 24;
 
   private:
+    char* PutOne(char* at);
+    char* PutTen(char* at);
+
     static constexpr std::size_t kWidth = 4;
     static constexpr std::size_t kLast = 19;  // the last digit; one place after it for `end`
     // Right-aligned, blanks before the first digit; room after `end` for the fixed-size copy.

@@ -1,57 +1,40 @@
 #include "fldcopy/record_reader.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace fldcopy {
 
-RecordReader::RecordReader(dos::File& file, std::size_t bufferSize)
-    : file_(file), buffer_(std::max(bufferSize, 2 * (kRecordLimit + 1))) {}
+RecordReader::RecordReader(dos::File& file, std::size_t readSize)
+    : file_(file),
+      readSize_(std::max(readSize, kRecordLimit + 1)),
+      buffer_(kRecordLimit + readSize_) {}
 
+// A record without a line end: a full one, or the last of the input. Without a line feed in
+// reach, the byte after a full record must be there too, or a CR at its end could still turn out
+// to end the line.
+bool RecordReader::NextPiece(std::string_view& record) {
+    const std::size_t available = Available();
+    if (available > kRecordLimit || (ended_ && available > 0)) {
+        record = {next_, std::min(available, kRecordLimit)};
+        next_ += record.size();
+        return true;
+    }
+    return Refill() && Next(record);
+}
+
+// Keeps what is left, less than a record, at the front and reads after it.
 bool RecordReader::Refill() {
     if (ended_) {
         return false;
     }
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
-    end_ -= begin_;
-    begin_ = 0;
-    const std::size_t wanted = buffer_.size() - end_;
+    const std::size_t left = Available();
+    std::memmove(buffer_.data(), next_, left);
+    char* read = buffer_.data() + left;
     std::size_t got = 0;
-    error_ = file_.Read(buffer_.data() + end_, wanted, got);
-    const auto* stop =
-        static_cast<const char*>(std::memchr(buffer_.data() + end_, kEndOfText, got));
-    ended_ = error_ != 0 || got < wanted || stop != nullptr;
-    end_ = stop != nullptr ? static_cast<std::size_t>(stop - buffer_.data()) : end_ + got;
+    error_ = file_.Read(read, readSize_, got);
+    const auto* stop = static_cast<const char*>(std::memchr(read, kEndOfText, got));
+    ended_ = error_ != 0 || got < readSize_ || stop != nullptr;
+    next_ = buffer_.data();
+    end_ = stop != nullptr ? stop : read + got;
     return true;
-}
-
-bool RecordReader::Next(std::string_view& record) {
-    for (;;) {
-        const char* start = buffer_.data() + begin_;
-        const std::size_t available = end_ - begin_;
-        const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', available));
-        if (lineFeed != nullptr) {
-            std::size_t length = static_cast<std::size_t>(lineFeed - start);
-            if (length > 0 && start[length - 1] == '\r') {
-                --length;
-            }
-            if (length < kRecordLimit) {
-                record = {start, length};
-                begin_ += static_cast<std::size_t>(lineFeed - start) + 1;
-                return true;
-            }
-        }
-        // A full record without its line end. Without a line feed in the buffer, the byte after
-        // the record must be there too, or a CR at its end could still turn out to end the line.
-        if ((lineFeed != nullptr || available > kRecordLimit || ended_) && available > 0) {
-            record = {start, std::min(available, kRecordLimit)};
-            begin_ += record.size();
-            return true;
-        }
-        if (error_ != 0 || !Refill()) {
-            return false;
-        }
-    }
 }
 
 }  // namespace fldcopy

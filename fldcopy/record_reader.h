@@ -6,6 +6,8 @@
 // the following records. The last line needs no line end. A Ctrl-Z (1A hex) ends the text:
 // nothing from it on is read.
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -19,23 +21,42 @@ constexpr char kEndOfText = '\x1a';
 
 class RecordReader {
   public:
-    // The buffer holds `bufferSize` bytes, but never less than two whole records; tests and
-    // fuzzing use small ones to reach its edges.
-    explicit RecordReader(dos::File& file, std::size_t bufferSize = 1 << 20);
+    // The file is read `readSize` bytes at a time, but never less than a whole record; tests and
+    // fuzzing use small reads to reach the edges of the buffer.
+    explicit RecordReader(dos::File& file, std::size_t readSize = 1 << 20);
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
 
     // The next record's characters, without the line end, in `record` (valid until the next
     // call). False at the end of the input or on a read fault (see error()).
-    bool Next(std::string_view& record);
+    bool Next(std::string_view& record) {
+        // A line end within the next record's reach: a whole line, unless it is too long.
+        const std::size_t reach = std::min(Available(), kRecordLimit + 1);
+        const auto* lineFeed = static_cast<const char*>(std::memchr(next_, '\n', reach));
+        if (lineFeed != nullptr) {
+            const char* end = lineFeed - (lineFeed != next_ && lineFeed[-1] == '\r' ? 1 : 0);
+            if (static_cast<std::size_t>(end - next_) < kRecordLimit) {
+                record = {next_, static_cast<std::size_t>(end - next_)};
+                next_ = lineFeed + 1;
+                return true;
+            }
+        }
+        return NextPiece(record);
+    }
     // 0, or the DOS error code of the read that failed.
     int error() const { return error_; }
 
   private:
+    std::size_t Available() const { return static_cast<std::size_t>(end_ - next_); }
+    bool NextPiece(std::string_view& record);
     bool Refill();
 
     dos::File& file_;
+    std::size_t readSize_;
+    // Room for what is left of a record before each read, and for the read.
     std::vector<char> buffer_;
-    std::size_t begin_ = 0;
-    std::size_t end_ = 0;
+    const char* next_ = buffer_.data();
+    const char* end_ = buffer_.data();
     bool ended_ = false;
     int error_ = 0;
 };

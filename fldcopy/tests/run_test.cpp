@@ -82,6 +82,37 @@ TEST(Fldcopy, CopiesAndCountsEveryRecord) {
     EXPECT_EQ(f.console.errors(), "");
 }
 
+// Enough records of mixed lengths for lines to straddle the output's blocks and for the counts
+// to go out in several writes: every line and every count is there, in order.
+TEST(Fldcopy, ALongCopyLosesNoLineAndNoCount) {
+    Fixture f;
+    std::string input;
+    std::string expected;
+    std::string counts = "   0 records processed.\r";
+    char count[32];
+    for (int n = 1; n <= 40000; ++n) {
+        const std::string record(static_cast<std::size_t>(n * 37 % 120),
+                                 static_cast<char>('!' + n % 90));
+        input += record + (n % 3 == 0 ? "\n" : "\r\n");
+        std::string_view rest = record;
+        const int widths[] = {25, 8, 10, 10, 9, 8, 7};
+        for (int field = 0; field < 7; ++field) {
+            const std::string_view text = rest.substr(0, static_cast<std::size_t>(widths[field]));
+            rest.remove_prefix(text.size());
+            const char* quote = field == 0 || field == 6 ? "\"" : "";
+            expected += (field > 0 ? "," : "") + (quote + std::string(text)) + quote;
+        }
+        expected += "\r\n";
+        std::snprintf(count, sizeof count, "%4d\r", n);
+        counts += count;
+    }
+    f.folder.Write("in.txt", input);
+    EXPECT_EQ(f.Run({"fldcopy", "in.txt", "out.csv"}), 0);
+    ASSERT_GT(expected.size(), std::size_t{2} << 20);
+    EXPECT_TRUE(f.folder.Read("out.csv") == expected);
+    EXPECT_TRUE(f.console.output() == counts + "40000\n");
+}
+
 TEST(Fldcopy, AnExistingOutputIsReplaced) {
     Fixture f;
     f.folder.Write("in.txt", "");

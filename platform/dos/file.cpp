@@ -107,6 +107,11 @@ int File::Write(const void* buffer, std::size_t size) {
     return kOk;
 }
 
+void File::StartWriteOut(std::uint64_t offset, std::uint64_t length) {
+    ::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(length),
+                      SYNC_FILE_RANGE_WRITE);
+}
+
 int File::Seek(std::uint64_t offset) {
     if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) < 0) {
         return ErrorFromErrno(errno, Operation::Other);

@@ -39,6 +39,11 @@ class File {
     // Writes all `size` bytes or fails.
     int Write(const void* buffer, std::size_t size);
     int Seek(std::uint64_t offset);
+    // Asks the system to start writing `length` bytes from `offset` on to the disk, without
+    // waiting for them, so that a long output reaches the disk while the rest is made rather
+    // than all at its end. A hint only: nothing is reported, and a file without a disk behind
+    // it (a pipe, a device, memory) is left as it is.
+    void StartWriteOut(std::uint64_t offset, std::uint64_t length);
     int Length(std::uint64_t& length) const;
     int Identify(FileIdentity& identity) const;
     int GetStamp(PackedDateTime& stamp) const;
