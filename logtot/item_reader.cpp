@@ -8,7 +8,7 @@ ItemReader::ItemReader(ByteSource& source, std::size_t bufferSize)
     : source_(source),
       size_(bufferSize),
       buffer_(bufferSize + kStopBlock),
-      marks_(bufferSize / kStopBlock + 1) {
+      marks_(bufferSize / kStopBlock + 3) {
     MarkBuffer();
 }
 

@@ -112,7 +112,8 @@ class ItemReader {
     std::size_t size_;
     // What was read, a NUL, and as many bytes more as the search of the last block looks at.
     std::vector<char> buffer_;
-    // The stop marks of the buffer up to its NUL, a word to each 64 bytes.
+    // The stop marks of the buffer up to its NUL, a word to each 64 bytes, and two words more
+    // that a walk may look at.
     std::vector<std::uint64_t> marks_;
     std::size_t at_ = 0;
     std::size_t end_ = 0;

@@ -26,7 +26,8 @@ constexpr bool MayStop(char c) {
 // spends much of its time here.
 void MarkStops(const char* bytes, std::size_t blocks, std::uint64_t* marks);
 
-// The marked places from a place on, one after another. There must be a mark at or after it.
+// The marked places from a place on, one after another. There must be a mark at or after it,
+// and two words after the one that holds it.
 class MarkWalk {
   public:
     MarkWalk(const std::uint64_t* marks, std::size_t from)
@@ -34,15 +35,13 @@ class MarkWalk {
           word_(from / kStopBlock),
           ahead_(marks[word_] & ~std::uint64_t{0} << from % kStopBlock) {}
     std::size_t Next() {
-        while (ahead_ == 0) {
-            ahead_ = marks_[++word_];
-        }
+        StepOverEmptyWords();
         const std::size_t place =
             word_ * kStopBlock + static_cast<std::size_t>(std::countr_zero(ahead_));
         ahead_ &= ahead_ - 1;
         return place;
     }
-    // Passes over the next marked place.
+    // Passes over the next marked place, which is most often in the same word.
     void Skip() {
         while (ahead_ == 0) {
             ahead_ = marks_[++word_];
@@ -51,6 +50,20 @@ class MarkWalk {
     }
 
   private:
+    // To the word of the next mark. A line of the log spans one or two words without a mark,
+    // in no order that a processor could foresee: two such steps are taken without a branch.
+    // The two words after the last may be read.
+    void StepOverEmptyWords() {
+        for (int step = 0; step < 2; ++step) {
+            const std::uint64_t empty = ahead_ == 0;
+            word_ += empty;
+            ahead_ |= marks_[word_] & (0 - empty);
+        }
+        while (ahead_ == 0) {
+            ahead_ = marks_[++word_];
+        }
+    }
+
     const std::uint64_t* marks_;
     std::size_t word_;
     std::uint64_t ahead_;
