@@ -12,7 +12,6 @@
 //
 // The file is read in large pieces; an item comes back as a view that lasts until the next one.
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>

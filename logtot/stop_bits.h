@@ -50,9 +50,9 @@ class MarkWalk {
     }
 
   private:
-    // To the word of the next mark. A line of the log spans one or two words without a mark,
-    // in no order that a processor could foresee: two such steps are taken without a branch.
-    // The two words after the last may be read.
+    // To the word of the next mark. Between the ends of two lines of the log lie up to two
+    // words without a mark, as many in no order that a processor could foresee: two such
+    // steps are taken without a branch. The two words after the last may be read.
     void StepOverEmptyWords() {
         for (int step = 0; step < 2; ++step) {
             const std::uint64_t empty = ahead_ == 0;
