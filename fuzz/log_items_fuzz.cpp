@@ -1,7 +1,8 @@
 // The call log from any bytes: the first four bytes choose the month (MM, YY) and the size of
 // the reader's buffer, the rest is the log. The item reader gives the same items whatever its
-// buffer size, and the items a plain byte-by-byte reading of its rules gives; the tally counts
-// every record of the month once, in one list or the other; both reports can be made of it.
+// buffer size, one at a time or all in one go, and the items a plain byte-by-byte reading of
+// its rules gives; the tally counts every record of the month once, in one list or the other;
+// both reports can be made of it.
 
 #include <cstddef>
 #include <cstdint>
@@ -90,7 +91,7 @@ class ReferenceReader {
     bool lineFeedMayFollow_ = false;
 };
 
-// The items as the log pass reads them.
+// The items one at a time, as the configuration is read.
 Items ReadItems(std::string_view bytes, std::size_t bufferSize) {
     logtot::TextSource source(bytes);
     logtot::ItemReader reader(source, bufferSize);
@@ -101,6 +102,19 @@ Items ReadItems(std::string_view bytes, std::size_t bufferSize) {
         Check(items.size() <= bytes.size(), "every item takes a byte");
     }
     Check(reader.error() == 0, "text in memory reads without fault");
+    return items;
+}
+
+// The items all in one go, as the log pass takes them.
+Items TakeItems(std::string_view bytes, std::size_t bufferSize) {
+    logtot::TextSource source(bytes);
+    logtot::ItemReader reader(source, bufferSize);
+    Items items;
+    const bool read = reader.ForEach([&](std::string_view item) {
+        items.emplace_back(item);
+        Check(items.size() <= bytes.size(), "every item takes a byte");
+    });
+    Check(read && reader.error() == 0, "text in memory reads without fault");
     return items;
 }
 
@@ -148,8 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view month(reinterpret_cast<const char*>(data), 4);
     const std::size_t bufferSize = 1 + data[4] % 64;
     const std::string_view log(reinterpret_cast<const char*>(data) + 5, size - 5);
-    const Items items = ReadItems(log, 1 << 16);
-    Check(ReadItems(log, bufferSize) == items, "the buffer size does not change the items");
+    const Items items = TakeItems(log, 1 << 16);
+    Check(TakeItems(log, bufferSize) == items, "the buffer size does not change the items");
+    Check(ReadItems(log, bufferSize) == items, "items one at a time are the same");
     Check(ReferenceReader(log).All() == items, "the items follow the reading rules");
     CheckTally(items, month);
     return 0;

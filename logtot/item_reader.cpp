@@ -1,14 +1,16 @@
 #include "logtot/item_reader.h"
 
-#include <algorithm>
 #include <cstring>
-
-#include "logtot/stop_bits.h"
 
 namespace logtot {
 
 ItemReader::ItemReader(ByteSource& source, std::size_t bufferSize)
-    : source_(source), size_(bufferSize), buffer_(bufferSize + kStopBlock) {}
+    : source_(source),
+      size_(bufferSize),
+      buffer_(bufferSize + kStopBlock),
+      marks_(bufferSize / kStopBlock + 3) {
+    MarkBuffer();
+}
 
 bool ItemReader::Refill() {
     if (ended_) {
@@ -19,36 +21,22 @@ bool ItemReader::Refill() {
     at_ = 0;
     end_ = error_ == 0 ? got : 0;
     ended_ = error_ != 0 || got < size_;
-    LoadStops(0);
+    MarkBuffer();
     return end_ > 0;
 }
 
-void ItemReader::LoadStops(std::size_t from) {
-    stopsFrom_ = from;
-    stops_ = StopBits(buffer_.data() + from);
+void ItemReader::MarkBuffer() {
+    buffer_[end_] = '\0';
+    MarkStops(buffer_.data(), end_ / kStopBlock + 1, marks_.data());
 }
 
-// Inlined where it is called: the log pass calls it for every record.
-[[gnu::always_inline]] inline std::size_t ItemReader::NextStop(std::size_t from) {
-    const char* bytes = buffer_.data();
-    if (from - stopsFrom_ >= kStopBlock) {  // before the block too, the difference wrapping
-        LoadStops(from);
+std::size_t ItemReader::NextStop(std::size_t from) const {
+    MarkWalk marks(marks_.data(), from);
+    std::size_t stop = marks.Next();
+    while (!IsStop(buffer_[stop])) {
+        stop = marks.Next();
     }
-    std::uint64_t ahead = stops_ & (~std::uint64_t{0} << (from - stopsFrom_));
-    for (;;) {
-        for (; ahead != 0; ahead &= ahead - 1) {
-            const std::size_t at = stopsFrom_ + static_cast<std::size_t>(__builtin_ctzll(ahead));
-            if (at >= end_ || IsStop(bytes[at])) {
-                return std::min(at, end_);
-            }
-            // another control byte, part of the item
-        }
-        if (stopsFrom_ + kStopBlock >= end_) {
-            return end_;
-        }
-        LoadStops(stopsFrom_ + kStopBlock);
-        ahead = stops_;
-    }
+    return stop;
 }
 
 void ItemReader::TakeLineFeedAfterReturn() {
@@ -134,29 +122,7 @@ std::string_view ItemReader::Quoted() {
     return gathered_;
 }
 
-bool ItemReader::NextInBuffer(std::string_view& item) {
-    const char* bytes = buffer_.data();
-    std::size_t at = at_;
-    if (lineFeedMayFollow_ && at < end_ && bytes[at] == '\n') {
-        ++at;
-    }
-    while (at < end_ && bytes[at] == ' ') {
-        ++at;
-    }
-    if (at == end_ || bytes[at] == '"') {
-        return false;
-    }
-    const std::size_t stop = NextStop(at);
-    if (stop == end_ || bytes[stop] == '\0') {
-        return false;
-    }
-    item = {bytes + at, stop - at};
-    lineFeedMayFollow_ = bytes[stop] == '\r';
-    at_ = stop + 1;
-    return true;
-}
-
-bool ItemReader::NextPiecewise(std::string_view& item) {
+bool ItemReader::Next(std::string_view& item) {
     gathering_ = false;
     gathered_.clear();
     TakeLineFeedAfterReturn();

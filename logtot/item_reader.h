@@ -10,7 +10,7 @@
 //   NULs inside it are dropped, blanks kept;
 // - the end of the file ends an item.
 //
-// The file is read in large pieces; an item comes back as a view that lasts until the next call.
+// The file is read in large pieces; an item comes back as a view that lasts until the next one.
 
 #include <cstdint>
 #include <string>
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "logtot/byte_source.h"
+#include "logtot/stop_bits.h"
 
 namespace logtot {
 
@@ -28,7 +29,20 @@ class ItemReader {
     // True when no byte is left to read, or reading failed (see error()).
     bool AtEnd();
     // The next item. False when no byte was left to read, or reading failed.
-    bool Next(std::string_view& item) { return NextInBuffer(item) || NextPiecewise(item); }
+    bool Next(std::string_view& item);
+    // Calls take(item) for each item left, in order, the way a long file is best read. False
+    // when reading failed (see error()).
+    template <typename Take>
+    bool ForEach(Take&& take) {
+        for (;;) {
+            TakeWholeItems(take);
+            std::string_view item;
+            if (!Next(item)) {
+                return error_ == 0;
+            }
+            take(item);
+        }
+    }
     // 0, or the DOS error code of the read that failed.
     int error() const { return error_; }
 
@@ -36,6 +50,8 @@ class ItemReader {
     // True when a byte is ready at the read position, reading the next piece if need be.
     bool Fill() { return at_ < end_ || Refill(); }
     bool Refill();
+    // Puts the NUL after what was read and marks the buffer's stop bytes.
+    void MarkBuffer();
     void TakeLineFeedAfterReturn();
     void SkipBlanks();
     std::string_view Quoted();
@@ -44,20 +60,60 @@ class ItemReader {
     // earlier pieces gathered.
     void Gather(std::size_t start);
     std::string_view Finish(std::size_t start);
-    // The next item when it lies whole in the buffer, read without a copy: most items do.
-    // False, with nothing taken, for the others.
-    bool NextInBuffer(std::string_view& item);
-    // The next item in every other case: over the end of the buffer, quoted, with a NUL.
-    bool NextPiecewise(std::string_view& item);
-    // The place of the first stop byte from `from` on, or the end of what was read.
-    std::size_t NextStop(std::size_t from);
-    // The stop bits of the 64 bytes from `from`.
-    void LoadStops(std::size_t from);
+
+    // Takes the items that lie whole in the buffer, without a copy: most items do. Stops with
+    // nothing taken at the first of the others: over the end of the buffer, quoted, with a NUL.
+    // Walks the marks from one to the next, whatever the items' lengths; the NUL after what was
+    // read is the last of them, so that no test of the end is needed before it.
+    template <typename Take>
+    void TakeWholeItems(Take& take) {
+        const char* bytes = buffer_.data();
+        MarkWalk marks(marks_.data(), at_);
+        std::size_t at = at_;
+        bool lineFeedMayFollow = lineFeedMayFollow_;
+        if (lineFeedMayFollow && bytes[at] == '\n') {
+            marks.Skip();
+            ++at;
+            lineFeedMayFollow = false;
+        }
+        for (;;) {
+            std::size_t start = at;
+            while (bytes[start] == ' ') {
+                ++start;
+            }
+            if (bytes[start] == '"') {
+                break;
+            }
+            std::size_t stop = marks.Next();
+            while (bytes[stop] != '\r' && !IsStop(bytes[stop])) {
+                stop = marks.Next();  // another control byte, part of the item
+            }
+            if (bytes[stop] == '\0') {
+                break;
+            }
+            at = stop + 1;
+            lineFeedMayFollow = bytes[stop] == '\r';
+            if (lineFeedMayFollow && bytes[at] == '\n') {
+                marks.Skip();
+                ++at;
+                lineFeedMayFollow = false;
+            }
+            take(std::string_view(bytes + start, stop - start));
+        }
+        at_ = at;
+        lineFeedMayFollow_ = lineFeedMayFollow;
+    }
+
+    // The place of the first stop byte from `from` on, at most the end of what was read.
+    std::size_t NextStop(std::size_t from) const;
 
     ByteSource& source_;
     std::size_t size_;
-    // What was read, and 64 bytes more that the stop bits may look at.
+    // What was read, a NUL, and as many bytes more as the search of the last block looks at.
     std::vector<char> buffer_;
+    // The stop marks of the buffer up to its NUL, a word to each 64 bytes, and two words more
+    // that a walk may look at.
+    std::vector<std::uint64_t> marks_;
     std::size_t at_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
@@ -65,9 +121,6 @@ class ItemReader {
     bool lineFeedMayFollow_ = false;
     bool gathering_ = false;
     std::string gathered_;
-    // The stop bits of the 64 bytes of the buffer from stopsFrom_.
-    std::size_t stopsFrom_ = 0;
-    std::uint64_t stops_ = 0;
 };
 
 }  // namespace logtot

@@ -36,16 +36,15 @@ Status RunLogPass(console::Console& console, const console::Clock& clock, dos::F
     const bool terminal = console.IsTerminal();
     std::int64_t bytesRead = 0;
     bool anyRecord = false;
-    std::string_view record;
-    while (reader.Next(record)) {
+    const bool read = reader.ForEach([&](std::string_view record) {
         bytesRead += static_cast<std::int64_t>(record.size());
         anyRecord = true;
         if (terminal && throttle.Due()) {
             ShowProcessing(console, bytesRead);
         }
         tally.Add(record);
-    }
-    if (reader.error() != 0) {
+    });
+    if (!read) {
         return FailedWith(reader.error());
     }
     if (anyRecord) {

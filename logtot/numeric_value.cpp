@@ -81,10 +81,7 @@ double NumericValue(std::string_view text) {
     return number.empty() ? 0.0 : std::strtod(number.c_str(), nullptr);
 }
 
-std::int64_t WholeValue(std::string_view text) {
-    if (text.size() == 2 && IsDigit(text[0]) && IsDigit(text[1])) {
-        return (text[0] - '0') * 10 + (text[1] - '0');
-    }
+std::int64_t TruncatedValue(std::string_view text) {
     const double value = std::trunc(NumericValue(text));
     return std::isfinite(value) && std::fabs(value) < 1e18 ? static_cast<std::int64_t>(value) : 0;
 }

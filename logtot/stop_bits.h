@@ -1,13 +1,11 @@
 #pragma once
-// The bytes that end or interrupt a plain item of the call log: comma, CR, LF and NUL, looked
-// for 64 at a time.
+// The bytes that end or interrupt a plain item of the call log: comma, CR, LF and NUL, marked in
+// a bitmap of 64 bytes to a word before the items of a buffer are taken.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <vector>
 
 namespace logtot {
 
@@ -17,29 +15,62 @@ constexpr bool IsStop(char c) {
     return c == ',' || c == '\r' || c == '\n' || c == '\0';
 }
 
-#if defined(__SSE2__)
-// Bit i is set when bytes[i] may be a stop byte: a comma or a byte from 0 to 13, so that the
-// few other control bytes among them must be tried with IsStop. All 64 bytes must be readable.
-// The log pass spends most of its time here.
-inline std::uint64_t StopBitsOf16(const char* bytes) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(13)), block);
-    const __m128i stops = _mm_or_si128(low, _mm_cmpeq_epi8(block, _mm_set1_epi8(',')));
-    return static_cast<unsigned>(_mm_movemask_epi8(stops));
+// What MarkStops marks: a comma, a byte from 0 to 13 or one from 128 on (a single comparison
+// of signed bytes), so that the few others among them must be told apart with IsStop.
+constexpr bool MayStop(char c) {
+    return static_cast<signed char>(c) < 14 || c == ',';
 }
 
-inline std::uint64_t StopBits(const char* bytes) {
-    return StopBitsOf16(bytes) | StopBitsOf16(bytes + 16) << 16 | StopBitsOf16(bytes + 32) << 32 |
-           StopBitsOf16(bytes + 48) << 48;
-}
-#else
-inline std::uint64_t StopBits(const char* bytes) {
-    std::uint64_t bits = 0;
-    for (std::size_t i = 0; i < kStopBlock; ++i) {
-        bits |= static_cast<std::uint64_t>(IsStop(bytes[i])) << i;
+// Sets bit i of marks[k] when byte k * 64 + i of `bytes` may be a stop byte. Reads blocks * 64
+// bytes and writes `blocks` words, in the fastest way the processor allows: the log pass
+// spends much of its time here.
+void MarkStops(const char* bytes, std::size_t blocks, std::uint64_t* marks);
+
+// The marked places from a place on, one after another. There must be a mark at or after it,
+// and two words after the one that holds it.
+class MarkWalk {
+  public:
+    MarkWalk(const std::uint64_t* marks, std::size_t from)
+        : marks_(marks),
+          word_(from / kStopBlock),
+          ahead_(marks[word_] & ~std::uint64_t{0} << from % kStopBlock) {}
+    std::size_t Next() {
+        StepOverEmptyWords();
+        const std::size_t place =
+            word_ * kStopBlock + static_cast<std::size_t>(std::countr_zero(ahead_));
+        ahead_ &= ahead_ - 1;
+        return place;
     }
-    return bits;
-}
-#endif
+    // Passes over the next marked place, which is most often in the same word.
+    void Skip() {
+        while (ahead_ == 0) {
+            ahead_ = marks_[++word_];
+        }
+        ahead_ &= ahead_ - 1;
+    }
+
+  private:
+    // To the word of the next mark. Between the ends of two lines of the log lie up to two
+    // words without a mark, as many in no order that a processor could foresee: two such
+    // steps are taken without a branch. The two words after the last may be read.
+    void StepOverEmptyWords() {
+        for (int step = 0; step < 2; ++step) {
+            const std::uint64_t empty = ahead_ == 0;
+            word_ += empty;
+            ahead_ |= marks_[word_] & (0 - empty);
+        }
+        while (ahead_ == 0) {
+            ahead_ = marks_[++word_];
+        }
+    }
+
+    const std::uint64_t* marks_;
+    std::size_t word_;
+    std::uint64_t ahead_;
+};
+
+// Every way of marking that this processor can run, the plainest first.
+using MarkStopsWay = void (*)(const char* bytes, std::size_t blocks, std::uint64_t* marks);
+std::vector<MarkStopsWay> MarkStopsWays();
 
 }  // namespace logtot

@@ -10,16 +10,6 @@ std::string_view Piece(std::string_view time, std::size_t offset) {
     return offset < time.size() ? time.substr(offset, 2) : std::string_view();
 }
 
-// The key, built where it can be looked up without a copy.
-struct KeyBuffer {
-    explicit KeyBuffer(std::string_view record) {
-        record.copy(bytes, kNameLength, 0);
-        record.copy(bytes + kNameLength, kPhoneLength, kPhoneStart);
-    }
-    std::string_view view() const { return {bytes, kKeyLength}; }
-    char bytes[kKeyLength];
-};
-
 }  // namespace
 
 SelectedMonth MonthFromReply(std::string_view reply) {
@@ -27,34 +17,34 @@ SelectedMonth MonthFromReply(std::string_view reply) {
 }
 
 std::string SystemKey(std::string_view record) {
-    return std::string(KeyBuffer(record).view());
+    std::string key(record.substr(0, kNameLength));
+    return key.append(record.substr(kPhoneStart, kPhoneLength));
 }
 
 void Tally::Count(std::string_view record) {
-    const KeyBuffer key(record);
     if (record.size() < kShortestComplete) {
-        AddIncomplete(key.view());
+        AddIncomplete(record);
     } else {
-        AddCall(key.view(), record);
+        AddCall(record);
     }
 }
 
-void Tally::AddIncomplete(std::string_view key) {
-    auto slot = incompleteSlots_.find(key);
-    if (slot == incompleteSlots_.end()) {
-        slot = incompleteSlots_.emplace(std::string(key), incomplete_.size()).first;
-        incomplete_.push_back({std::string(key), 0});
+void Tally::AddIncomplete(std::string_view record) {
+    bool added = false;
+    const std::size_t slot = incompleteSlots_.SlotOf(record, added);
+    if (added) {
+        incomplete_.push_back({SystemKey(record), 0});
     }
-    ++incomplete_[slot->second].calls;
+    ++incomplete_[slot].calls;
 }
 
-void Tally::AddCall(std::string_view key, std::string_view record) {
-    auto slot = systemSlots_.find(key);
-    if (slot == systemSlots_.end()) {
-        slot = systemSlots_.emplace(std::string(key), systems_.size()).first;
-        systems_.push_back({std::string(key)});
+void Tally::AddCall(std::string_view record) {
+    bool added = false;
+    const std::size_t slot = systemSlots_.SlotOf(record, added);
+    if (added) {
+        systems_.push_back({SystemKey(record)});
     }
-    SystemEntry& entry = systems_[slot->second];
+    SystemEntry& entry = systems_[slot];
     const std::string_view time = record.substr(kTimeColumn, kTimeLength);
     const std::int64_t minutes = WholeValue(Piece(time, 3));
     entry.calls += 1;

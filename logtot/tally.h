@@ -6,10 +6,13 @@
 // Counts and sums are exact whole numbers.
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "logtot/key_index.h"
+#include "logtot/record_columns.h"
 
 namespace logtot {
 
@@ -19,18 +22,6 @@ struct SelectedMonth {
     char year[2];
 };
 SelectedMonth MonthFromReply(std::string_view reply);  // a reply of 5 characters
-
-// The columns of a call log record, counted from 0.
-constexpr std::size_t kNameLength = 24;   // columns 1-24
-constexpr std::size_t kPhoneStart = 23;   // column 24, taken a second time
-constexpr std::size_t kPhoneLength = 20;  // columns 24-43
-constexpr std::size_t kKeyLength = kNameLength + kPhoneLength;
-constexpr std::size_t kMonthColumn = 44;    // columns 45-46
-constexpr std::size_t kYearColumn = 50;     // columns 51-52
-constexpr std::size_t kShortestMatch = 52;  // a shorter record never matches
-constexpr std::size_t kShortestComplete = 75;
-constexpr std::size_t kTimeColumn = 71;  // columns 72-79 hold HH:MM:SS
-constexpr std::size_t kTimeLength = 9;
 
 struct SystemEntry {
     std::string key;
@@ -64,28 +55,30 @@ class Tally {
     const std::vector<IncompleteEntry>& incomplete() const { return incomplete_; }
 
   private:
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const {
-            return std::hash<std::string_view>()(key);
-        }
-    };
-    using Slots = std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>;
-
+    // The four characters compared at once, with one branch: most records are of another
+    // month, in no order that a processor could foresee.
     bool Matches(std::string_view record) const {
-        return record.size() >= kShortestMatch && record[kMonthColumn] == month_.month[0] &&
-               record[kMonthColumn + 1] == month_.month[1] &&
-               record[kYearColumn] == month_.year[0] && record[kYearColumn + 1] == month_.year[1];
+        if (record.size() < kShortestMatch) {
+            return false;
+        }
+        const char* at = record.data();
+        return ((Pair(at + kMonthColumn) ^ Pair(month_.month)) |
+                (Pair(at + kYearColumn) ^ Pair(month_.year))) == 0;
+    }
+    static std::uint16_t Pair(const char* characters) {
+        std::uint16_t pair;
+        std::memcpy(&pair, characters, sizeof pair);
+        return pair;
     }
     void Count(std::string_view record);
-    void AddCall(std::string_view key, std::string_view record);
-    void AddIncomplete(std::string_view key);
+    void AddCall(std::string_view record);
+    void AddIncomplete(std::string_view record);
 
     SelectedMonth month_;
     std::vector<SystemEntry> systems_;
     std::vector<IncompleteEntry> incomplete_;
-    Slots systemSlots_;
-    Slots incompleteSlots_;
+    KeyIndex systemSlots_;
+    KeyIndex incompleteSlots_;
 };
 
 }  // namespace logtot

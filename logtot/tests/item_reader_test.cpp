@@ -10,6 +10,8 @@ namespace {
 
 using Items = std::vector<std::string>;
 
+// The items one at a time, as the configuration is read, and all in one go, as the log is;
+// both ways must give the same.
 Items ItemsOf(std::string_view bytes, std::size_t bufferSize = 1 << 20) {
     TextSource source(bytes);
     ItemReader reader(source, bufferSize);
@@ -20,6 +22,12 @@ Items ItemsOf(std::string_view bytes, std::size_t bufferSize = 1 << 20) {
         items.emplace_back(item);
     }
     EXPECT_FALSE(reader.Next(item));
+
+    TextSource again(bytes);
+    ItemReader whole(again, bufferSize);
+    Items taken;
+    EXPECT_TRUE(whole.ForEach([&](std::string_view each) { taken.emplace_back(each); }));
+    EXPECT_EQ(taken, items) << "taken in one go";
     return items;
 }
 
@@ -54,7 +62,9 @@ TEST(ItemReader, ItemsOfAText) {
         {"  \"\"\r\n", {""}},
         {"\"open to the end", {"open to the end"}},
         {"a\"b\"c\r\n", {"a\"b\"c"}},
-        // Control bytes other than CR, LF and NUL are part of the item, Ctrl-Z too.
+        // Control bytes other than CR, LF and NUL are part of the item, Ctrl-Z too, and so are
+        // bytes from 128 on.
+        {"caf\x82 \xc4\xcd\xff,\x80\r\n", {"caf\x82 \xc4\xcd\xff", "\x80"}},
         {"a\tb\x0b"
          "c\x0c"
          "d\x01"
@@ -125,6 +135,13 @@ TEST(ItemReader, AReadFaultEndsTheItemsWithItsCode) {
     EXPECT_FALSE(reader.Next(item));
     EXPECT_EQ(reader.error(), 100);
     EXPECT_TRUE(reader.AtEnd());
+
+    FailingSource again;
+    ItemReader whole(again, 5);
+    Items items;
+    EXPECT_FALSE(whole.ForEach([&](std::string_view each) { items.emplace_back(each); }));
+    EXPECT_EQ(items, Items{"abc"});
+    EXPECT_EQ(whole.error(), 100);
 }
 
 }  // namespace
