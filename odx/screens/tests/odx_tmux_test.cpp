@@ -551,6 +551,40 @@ TEST_F(OdxShellInTmux, ADoubleClickOnARowOpensItsEntry) {
     EXPECT_EQ(Format(modes), "00");
 }
 
+// A click on a field of the entry form (an SGR report sent as typed text) moves the cursor
+// there; the four menus on the way to SCRIPT open and close again, keeping their values.
+TEST_F(OdxInTmux, AClickOnAFormFieldMovesTheCursorThere) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("NUMBER:")) << Screen();
+    const std::string form = Screen();
+    auto cursor_comes_to = [this](const std::string& place) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Format("#{cursor_y},#{cursor_x}") != place) {
+            if (std::chrono::steady_clock::now() > until) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    };
+    EXPECT_TRUE(cursor_comes_to("6,22"));
+    session_->Type("\x1b[<0;26;8M\x1b[<0;26;8m");  // NUMBER, row 7
+    EXPECT_TRUE(cursor_comes_to("7,22")) << Screen();
+    session_->Type("\x1b[<0;30;15M\x1b[<0;30;15m");  // SCRIPT, row 14
+    EXPECT_TRUE(cursor_comes_to("14,22")) << Screen();
+    EXPECT_EQ(Screen(), form);
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("F3 Mark ON/OFF")) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_EQ(folder_.Read("KESTRL.DIR"), Sample());
+}
+
 // Ended by a signal, odx still turns mouse reporting off.
 TEST_F(OdxInTmux, TurnsTheMouseOffWhenKilled) {
     folder_.Write("KESTRL.DIR", Sample());
