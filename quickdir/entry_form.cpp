@@ -90,6 +90,7 @@ void EntryForm::AddFields() {
             field.on_enter = [this, list](kit::FieldEntry& entry) {
                 return PickChoice(entry, list);
             };
+            field.pass_key = [this, list] { return PassKey(list); };
         }
         form_.Add(std::move(field));
     }
@@ -113,6 +114,13 @@ kit::Move EntryForm::PickChoice(kit::FieldEntry& entry, int list) {
         entry.form.SetText(entry.field, choice.texts[static_cast<size_t>(*line)]);
     }
     return kit::Move::Onward;
+}
+
+// The key that leaves a list field's code as it is: Enter on the code's own line, or Esc over
+// a code outside the table.
+uint16_t EntryForm::PassKey(int list) const {
+    const ChoiceList& choice = ChoiceLists()[static_cast<size_t>(list)];
+    return InTable(choice, codes_.*choice.code) ? pc::key::kEnter : pc::key::kEsc;
 }
 
 kit::KeyAction EntryForm::OnKey(uint16_t key) {

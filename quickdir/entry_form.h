@@ -26,6 +26,7 @@ class EntryForm {
   private:
     void AddFields();
     kit::Move PickChoice(kit::FieldEntry& entry, int list);
+    uint16_t PassKey(int list) const;
     kit::KeyAction OnKey(uint16_t key);
     bool IsThisCorrect();
 

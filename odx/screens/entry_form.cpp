@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "odx/core/choice_menus.h"
@@ -14,6 +15,7 @@
 #include "platform/kit/form.h"
 #include "platform/kit/menu.h"
 #include "platform/kit/window.h"
+#include "platform/pc/keys.h"
 
 namespace odx {
 namespace {
@@ -178,13 +180,17 @@ void AddFields(Editor& editor, kit::Form& form, WorkingCopy& copy) {
         &copy.script,   &copy.protocol.text, &copy.terminal.text, &copy.mode.text,
         &copy.password, &copy.macroFile,     &copy.keyboardFile,  &copy.noteFile};
     for (int field = 0; field < kFieldCount; ++field) {
-        form.Add({.row = kFirstFieldRow + field,
-                  .column = kFieldColumn,
-                  .mask = kFields[field].mask,
-                  .text = *texts[field],
-                  .help = HelpOf(field),
-                  .secret = field == kPassword,
-                  .on_enter = MenuOf(editor, copy, field)});
+        kit::Field entry{.row = kFirstFieldRow + field,
+                         .column = kFieldColumn,
+                         .mask = kFields[field].mask,
+                         .text = *texts[field],
+                         .help = HelpOf(field),
+                         .secret = field == kPassword,
+                         .on_enter = MenuOf(editor, copy, field)};
+        if (entry.on_enter) {
+            entry.pass_key = [] { return pc::key::kEsc; };  // keeps the value, moves on
+        }
+        form.Add(std::move(entry));
     }
 }
 

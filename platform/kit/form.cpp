@@ -106,10 +106,14 @@ FormResult Form::Run(int start) {
         DrawField(current_, false);
         return Arrive(index, direction);
     };
+    const pc::MouseScope mouse(kit_.keyboard(),
+                               [this](const pc::MouseEvent& event) { return KeysFor(event); });
     Step step = Arrive(Wrap(start), Direction::Forward);
     while (step == Step::Edit) {
         PlaceCursor();
+        waiting_ = true;
         uint16_t key = kit_.ReadKey();
+        waiting_ = false;
         KeyAction action = key_hook_ ? key_hook_(*this, key) : KeyAction::Pass;
         if (action == KeyAction::EndForm) {
             result = {FormEnd::ByKey, key};

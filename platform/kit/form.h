@@ -9,6 +9,12 @@
 // field's category (Kit). Editing keys are those of field_editor.h. A key hook set with
 // SetKeyHook sees every key first.
 //
+// The mouse: a click on a field goes there with the keys that move the cursor field by field
+// (Down, Up, Ctrl+Home), so that every entry hook on the way runs as it does for them. A field
+// with an entry hook gives the key that passes it by (pass_key: leaves it as it was and moves
+// on down, as a menu's Esc); without one a click beyond it does nothing. A click elsewhere does
+// nothing.
+//
 // A field's entry hook runs each time the cursor enters the field and says where to go next:
 // Stay (edit the field), Next, Previous, Onward (on in the direction the user came from) or
 // Complete. A field filled from a menu opens its menu in the hook, sets the field's text and
@@ -37,6 +43,7 @@
 
 #include "platform/kit/field_editor.h"
 #include "platform/kit/kit.h"
+#include "platform/pc/mouse.h"
 
 namespace kit {
 
@@ -60,6 +67,8 @@ struct Field {
     bool secret = false;
     uint8_t fill = ' ';
     std::function<Move(FieldEntry&)> on_enter;
+    // While on_enter runs: the key that leaves the field as it was and moves on; 0 for none.
+    std::function<uint16_t()> pass_key;
 };
 
 struct FormStyle {
@@ -98,6 +107,9 @@ class Form {
         key_hook_ = std::move(hook);
     }
 
+    // The keys for a mouse event while the form waits for a key; none at other times.
+    std::vector<uint16_t> KeysFor(const pc::MouseEvent& event) const;
+
     // Draws every field in the field attribute.
     void Draw();
     // Runs the form from field `start` until it is completed, abandoned or ended by the key
@@ -112,6 +124,9 @@ class Form {
     void DrawField(int index, bool active);
     void PlaceCursor();
     int Wrap(int index) const;
+    int FieldAt(int row, int column) const;
+    std::vector<uint16_t> KeysToReach(int target) const;
+    bool HookBetween(int from, int to) const;
 
     Kit& kit_;
     FormStyle style_;
@@ -120,6 +135,7 @@ class Form {
     std::function<KeyAction(Form&, uint16_t)> key_hook_;
     int current_ = 0;
     bool running_ = false;
+    bool waiting_ = false;  // for a key in the current field
 };
 
 // The shown form of a field's text: padded with `fill` to `width`, asterisks when secret.

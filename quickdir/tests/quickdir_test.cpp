@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <regex>
+#include <utility>
+#include <vector>
 
 #include "dirfile/directory.h"
 #include "platform/dos/testing/temp_folder.h"
@@ -583,6 +585,84 @@ TEST_F(QuickdirTest, ACodeOutsideItsTableIsShownAndKeptUnlessAValueIsPicked) {
     EXPECT_EQ(Run({"KESTRL.DIR"}), 0);
     EXPECT_EQ(EntryNow(0).BaudRate, 256);
     EXPECT_EQ(EntryNow(0).Emulation, 0);
+}
+
+// A click on a form field is the keys that take the cursor there field by field: the lists on
+// the way open and keep their codes, and a list clicked on opens. Each case gives the same
+// screen, cursor and file as its keys.
+TEST_F(QuickdirTest, AClickOnAFormFieldIsTheKeysThatGoThere) {
+    dirfile::DirectoryEntry odd = testing::FullEntry();
+    odd.BaudRate = 256;  // outside its table, where the baud list takes Esc
+    original = testing::DirectoryBytes({odd, testing::FullEntry()});
+    struct Case {
+        const char* name;
+        int entry;
+        std::vector<std::pair<int, int>> clicks;  // rows and columns
+        std::vector<uint16_t> keys;
+        std::vector<uint16_t> closing;  // after the screen is taken
+    };
+    const Case cases[] = {
+        {"down past two lists", 2, {{6, 29}}, {kDown, kDown, kEnter, kEnter}, {}},
+        {"past a code outside its table", 1, {{6, 29}}, {kDown, kDown, kEsc, kEnter}, {}},
+        {"up with no list between",
+         2,
+         {{7, 29}, {6, 29}},
+         {kDown, kDown, kEnter, kEnter, kDown, kUp},
+         {}},
+        {"to the last cell of a field", 2, {{2, 52}, {3, 48}}, {kDown}, {}},
+        {"up past lists",
+         2,
+         {{6, 29}, {3, 35}},
+         {kDown, kDown, kEnter, kEnter, kCtrlHome, kDown},
+         {}},
+        {"onto a list field", 2, {{4, 34}}, {kDown, kDown}, {kEnter, kEnter}},
+        {"a label, past a field's end, the current field", 2, {{3, 20}, {3, 49}, {2, 29}}, {}, {}},
+    };
+    struct Outcome {
+        pc::Screen::Cells cells;
+        pc::Cursor cursor;
+        std::string file;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto run = [&](const Case& c, bool by_mouse) {
+        folder.Write("KESTRL.DIR", original);
+        OpenEntry(c.entry);
+        for (const auto& [row, column] : c.clicks) {
+            if (!by_mouse) {
+                break;
+            }
+            pc::MouseEvent press;
+            press.row = row;
+            press.column = column;
+            pc.keyboard.PushMouse(press);
+            press.action = pc::MouseEvent::Action::Release;
+            pc.keyboard.PushMouse(press);
+        }
+        for (const uint16_t key : by_mouse ? std::vector<uint16_t>{} : c.keys) {
+            pc.keyboard.Push(key);
+        }
+        Outcome outcome;
+        pc.keyboard.Then([&] {
+            outcome.cells = pc.screen.cells();
+            outcome.cursor = pc.screen.cursor();
+        });
+        for (const uint16_t key : c.closing) {
+            pc.keyboard.Push(key);
+        }
+        pc.keyboard.Push(F(10));
+        pc.keyboard.Pause(20);  // past the "Writing Entry" notice
+        LeaveList();
+        EXPECT_EQ(Run({"KESTRL.DIR"}), 0);
+        outcome.file = folder.Read("KESTRL.DIR");
+        return outcome;
+    };
+    Outcome untouched = run({"", 2, {}, {}, {}}, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome by_keys = run(c, false);
+        EXPECT_TRUE(run(c, true) == by_keys) << pc.Dump();
+        EXPECT_EQ(by_keys == untouched, c.keys.empty());
+    }
 }
 
 TEST_F(QuickdirTest, TheListIsNotRebuiltAfterASave) {

@@ -1,9 +1,10 @@
-// The mouse on the list screen: each action leaves the same state and the same screen as the
-// keys it stands for.
+// The mouse on the list screen and in the entry form: each action leaves the same state and the
+// same screen as the keys it stands for.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "odx/screens/tests/odx_fixture.h"
@@ -36,9 +37,11 @@ class ListMouseTest : public OdxTest {
     }
     void Wheel(Button button) { pc_.keyboard.PushMouse(Mouse(button, Action::Press, 10, 10)); }
 
-    // Every cell's character and attribute.
+    // Every cell's character and attribute, and the cursor.
     std::string Cells() const {
-        std::string cells;
+        const pc::Cursor cursor = pc_.screen.cursor();
+        std::string cells = std::to_string(cursor.row) + "," + std::to_string(cursor.column) +
+                            (cursor.visible ? "+" : "-");
         for (int row = 0; row < pc::kRows; ++row) {
             for (int column = 0; column < pc::kColumns; ++column) {
                 cells += pc_.screen.At(row, column).character;
@@ -114,6 +117,13 @@ TEST_F(ListMouseTest, EachActionDoesWhatItsKeysDo) {
         {"the legend's key name", [this] { Click(16, 4); }, {kPgDn}},
         {"Next of Find/Next", [this] { Click(19, 52); }, {0x314E}, {kEsc}},
         {"outside the list and legend", [this] { Click(1, 5); }, {}},
+        {"a click on the legend during the find prompt",
+         [this] {
+             Key(0x2146);  // F
+             Click(18, 65);
+         },
+         {0x2146},
+         {kEsc}},
         {"the right button",
          [this] { pc_.keyboard.PushMouse(Mouse(Button::Right, Action::Press, 7, 20)); },
          {}},
@@ -124,6 +134,57 @@ TEST_F(ListMouseTest, EachActionDoesWhatItsKeysDo) {
         const std::string by_mouse = ScreenAfter([&] { c.mouse(); }, c.closing);
         const std::string by_keys = ScreenAfter(
             [&] {
+                for (std::uint16_t key : c.keys) {
+                    Key(key);
+                }
+            },
+            c.closing);
+        EXPECT_EQ(by_mouse, by_keys) << Dump();
+        EXPECT_EQ(by_keys == untouched, c.keys.empty());
+    }
+}
+
+// The entry form (opened on entry 1, fields from column 22 on rows 6 to 21): a click on a field
+// goes there field by field, each menu on the way passed by with Esc, which keeps its value.
+TEST_F(ListMouseTest, AClickOnAFormFieldIsTheKeysThatGoThere) {
+    using namespace pc::key;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> clicks;
+        std::vector<std::uint16_t> keys;
+        std::vector<std::uint16_t> closing;
+    };
+    const std::vector<std::uint16_t> to_password = {kDown, kDown, kEsc,  kEsc, kDown, kDown,
+                                                    kEsc,  kEsc,  kDown, kEsc, kEsc,  kEsc};
+    std::vector<std::uint16_t> round_trip = to_password;
+    round_trip.insert(round_trip.end(), {kDown, kDown, kDown, kUp, kUp, kCtrlHome, kDown});
+    const Case cases[] = {
+        {"a typed field below", {{7, 25}}, {kDown}, {kEsc}},
+        {"past two menus", {{10, 22}}, {kDown, kDown, kEsc, kEsc}, {kEsc}},
+        {"onto a menu field: its menu opens", {{8, 28}}, {kDown, kDown}, {kEsc, kEsc, kEsc}},
+        {"down past every menu, then up with and without menus between",
+         {{18, 22}, {21, 22}, {19, 29}, {7, 41}},
+         round_trip,
+         {kEsc}},
+        {"labels, the current field, past a field's end, the frame",
+         {{6, 10}, {6, 30}, {6, 46}, {7, 42}, {22, 22}},
+         {},
+         {kEsc}},
+    };
+    const std::string untouched = ScreenAfter([this] { Key(kEnter); }, {kEsc});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string by_mouse = ScreenAfter(
+            [&] {
+                Key(kEnter);
+                for (const auto& [row, column] : c.clicks) {
+                    Click(row, column);
+                }
+            },
+            c.closing);
+        const std::string by_keys = ScreenAfter(
+            [&] {
+                Key(kEnter);
                 for (std::uint16_t key : c.keys) {
                     Key(key);
                 }

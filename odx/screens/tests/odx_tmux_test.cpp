@@ -211,6 +211,7 @@ TEST_F(OdxInTmux, AMissingFileAsksToBeCreated) {
     Keys("n");
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: UNTITLED.DIR")) << Screen();
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_NE(access((folder_ / "NEWBOOK.DIR").c_str(), F_OK), 0);
@@ -224,6 +225,7 @@ TEST_F(OdxInTmux, AnIllegalArgumentIsReportedAndTheFileStillLoaded) {
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_EQ(Screen().find("ILLEGAL"), std::string::npos);
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }
@@ -242,6 +244,7 @@ TEST_F(OdxAtHomeInTmux, OpensAnAbsolutePathGivenThroughTheHomeFolder) {
     ASSERT_TRUE(WaitFor("1 NIGHTHAWK BBS")) << Screen();
     EXPECT_EQ(Screen().find("ILLEGAL"), std::string::npos) << Screen();
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }
@@ -252,6 +255,7 @@ TEST_F(OdxInTmux, ANameBeginningWithAHyphenFollowsTheDoubleHyphen) {
     ASSERT_TRUE(WaitFor("1 NIGHTHAWK BBS")) << Screen();
     EXPECT_EQ(Screen().find("ILLEGAL"), std::string::npos) << Screen();
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }
@@ -270,6 +274,7 @@ TEST_F(OdxInTmux, CtrlCDoesNotEndItAndAResizeRedrawsTheScreen) {
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_TRUE(Line(24).starts_with("\u255A\u2550\u2550")) << Screen();
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_EQ(Format("#{alternate_on}"), "0");
@@ -336,6 +341,7 @@ TEST_F(OdxInTmux, F1ShowsTheHelpFileFoundBesideTheProgram) {
     ASSERT_TRUE(WaitFor("F3 Mark ON/OFF")) << Screen();
     EXPECT_EQ(Screen().find("MOVING ABOUT"), std::string::npos) << Screen();
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }
@@ -356,6 +362,7 @@ TEST_F(OdxInTmux, ExchangeChoosesAnotherDirectoryFromTheFileList) {
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: OTHER.DIR")) << Screen();
     EXPECT_TRUE(Line(4).starts_with("\u2551    1 SOMEWHERE ELSE")) << Screen();
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }
@@ -381,6 +388,7 @@ TEST_F(OdxShellInTmux, JumpsToTheShellAndExitComesBackToTheScreenAsItWas) {
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_EQ(Screen(), list);
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }
@@ -433,6 +441,7 @@ TEST_F(OdxPrinterInTmux, AFailingPrinterCommandIsReportedInTheErrorBoxOnly) {
     EXPECT_EQ(Line(0), list.substr(0, list.find('\n'))) << screen;
     Keys("Enter");
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }
@@ -458,6 +467,7 @@ TEST_F(OdxInTmux, KeysUnderTheSizeNoticeDoNothing) {
     EXPECT_EQ(Screen(), list);
     EXPECT_EQ(Format("#{pane_dead}"), "0");
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");  // nothing changed: no save question
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_EQ(folder_.Read("KESTRL.DIR"), Sample());
@@ -509,6 +519,7 @@ TEST_F(OdxWithoutUtf8InTmux, DrawsFramesWithTheTerminalsLines) {
     const std::string shown = session_->ScreenWithColours();
     EXPECT_NE(shown.find("\x0Elqqq"), std::string::npos) << ::testing::PrintToString(shown);
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }
@@ -546,9 +557,44 @@ TEST_F(OdxShellInTmux, ADoubleClickOnARowOpensItsEntry) {
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_EQ(Format(modes), "11");
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_EQ(Format(modes), "00");
+}
+
+// A click on a field of the entry form (an SGR report sent as typed text) moves the cursor
+// there; the four menus on the way to SCRIPT open and close again, keeping their values.
+TEST_F(OdxInTmux, AClickOnAFormFieldMovesTheCursorThere) {
+    folder_.Write("KESTRL.DIR", Sample());
+    Start("KESTRL.DIR");
+    ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
+    Keys("Enter");
+    ASSERT_TRUE(WaitFor("NUMBER:")) << Screen();
+    const std::string form = Screen();
+    auto cursor_comes_to = [this](const std::string& place) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Format("#{cursor_y},#{cursor_x}") != place) {
+            if (std::chrono::steady_clock::now() > until) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    };
+    EXPECT_TRUE(cursor_comes_to("6,22"));
+    session_->Type("\x1b[<0;26;8M\x1b[<0;26;8m");  // NUMBER, row 7
+    EXPECT_TRUE(cursor_comes_to("7,22")) << Screen();
+    session_->Type("\x1b[<0;30;15M\x1b[<0;30;15m");  // SCRIPT, row 14
+    EXPECT_TRUE(cursor_comes_to("14,22")) << Screen();
+    EXPECT_EQ(Screen(), form);
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("F3 Mark ON/OFF")) << Screen();
+    Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
+    Keys("y");
+    EXPECT_EQ(ExitStatus(), "0");
+    EXPECT_EQ(folder_.Read("KESTRL.DIR"), Sample());
 }
 
 // Ended by a signal, odx still turns mouse reporting off.
@@ -576,6 +622,7 @@ TEST_F(OdxWithoutMouseInTmux, LeavesTheMouseToTheTerminal) {
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_EQ(Format("#{mouse_any_flag}"), "0");
     Keys("Escape");
+    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
 }

@@ -147,6 +147,32 @@ TEST_F(FormTest, NavigationGoesRoundAndJumpsToTheEnds) {
     }
 }
 
+// BAUD's hook gives no key to pass it by: a click beyond it does nothing, a click on it enters
+// it (the hook moves on), and a click back up past it goes by Ctrl+Home.
+TEST_F(FormTest, AClickGoesToAFieldButNotPastAHookWithNoPassKey) {
+    auto click = [&](int row, int column) {
+        pc::MouseEvent press;
+        press.row = row;
+        press.column = column;
+        pc.keyboard.PushMouse(press);
+    };
+    auto active_row = [&](int row) {
+        pc.keyboard.Then([&, row] { EXPECT_EQ(pc.screen.cursor().row, row); });
+    };
+    click(8, 22);
+    active_row(6);
+    click(7, 28);
+    active_row(8);
+    click(6, 40);
+    active_row(6);
+    click(9, 22);
+    active_row(6);
+    pc.keyboard.Push(kEsc);
+    form.Run();
+    EXPECT_EQ(arrivals, std::vector<Direction>{Direction::Forward});
+    EXPECT_EQ(pc.keyboard.KeysLeft(), 0);
+}
+
 TEST_F(FormTest, CtrlEnterCompletesFromAnyField) {
     pc.keyboard.Push(kCtrlEnter);
     EXPECT_EQ(form.Run().end, FormEnd::Completed);
