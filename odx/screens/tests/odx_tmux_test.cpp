@@ -94,12 +94,14 @@ TEST_F(OdxInTmux, PagesTogglesRevisesAnEntryAndSavesIt) {
     Keys("C-y");
     Keys("' 555-0777 '");
     Keys("Tab");
-    ASSERT_TRUE(WaitFor(" 115200 ")) << Screen();  // the baud menu
-    Keys("9");                                     // 9600; the parity menu opens
-    Keys("Escape");
+    ASSERT_TRUE(WaitFor(" 115200 ")) << Screen();      // the baud menu
+    ASSERT_TRUE(session_->SendAndWaitForChange("9"));  // 9600; the parity menu opens
+    ASSERT_TRUE(session_->SendAndWaitForChange("Escape"));
+    // DATA BITS to NOTE FILE, keeping every menu's value; each key waits for the one before to
+    // show, so that an Escape never reaches odx together with the next key as an Alt key.
     for (const char* key : {"Enter", "Enter", "Escape", "Escape", "Enter", "Escape", "Escape",
                             "Escape", "Enter", "Enter", "Enter", "Enter"}) {
-        Keys(key);  // DATA BITS to NOTE FILE, keeping every menu's value
+        ASSERT_TRUE(session_->SendAndWaitForChange(key)) << key << "\n" << Screen();
     }
     ASSERT_TRUE(WaitFor("CLEAR LAST DATE AND TOTAL? (Y/N) No")) << Screen();
     Keys("n");

@@ -90,6 +90,20 @@ void TmuxSession::Send(const std::string& keys) {
     std::this_thread::sleep_for(pause_after_keys_);
 }
 
+bool TmuxSession::SendAndWaitForChange(const std::string& keys, std::chrono::milliseconds limit) {
+    const auto look = [this] { return Screen() + Format("#{cursor_x},#{cursor_y}"); };
+    const std::string before = look();
+    Send(keys);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (look() == before) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(kPoll);
+    }
+    return true;
+}
+
 void TmuxSession::Type(const std::string& text) {
     Tmux("send-keys -t run -l -- " + Quoted(text));
 }

@@ -31,6 +31,11 @@ class TmuxSession {
 
     // Keys in tmux's send-keys notation ("Escape", "Enter", "Space", ...) or literal text.
     void Send(const std::string& keys);
+    // Sends `keys` and waits until the screen or the cursor changes: false if neither does
+    // within the time. For keys such as Escape that must not reach the program together with
+    // the next ones, however slowly it runs.
+    bool SendAndWaitForChange(const std::string& keys,
+                              std::chrono::milliseconds limit = std::chrono::seconds(10));
     void Type(const std::string& text);
     std::string Screen();
     // The screen with its colours and attributes as escape sequences.
