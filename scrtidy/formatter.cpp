@@ -81,6 +81,14 @@ std::string_view FirstToken(std::string_view work, char* upper) {
     return std::string_view(upper, end);
 }
 
+// Writes `blanks` blanks and the text to `out`; returns the length written.
+std::size_t Compose(int blanks, std::string_view text, char* out) {
+    const auto count = static_cast<std::size_t>(blanks);
+    std::memset(out, ' ', count);
+    std::memcpy(out + count, text.data(), text.size());
+    return count + text.size();
+}
+
 }  // namespace
 
 BlockTable MakeBlockTable(const RunSettings& settings) {
@@ -156,24 +164,17 @@ int Formatter::Indent(std::size_t workLength, Adjustments adjustments) {
     return blanks;
 }
 
-std::string_view Formatter::Compose(int blanks, std::string_view text) {
-    const auto count = static_cast<std::size_t>(blanks);
-    std::memset(line_.data(), ' ', count);
-    std::memcpy(line_.data() + count, text.data(), text.size());
-    return std::string_view(line_.data(), count + text.size());
-}
-
-std::string_view Formatter::FormatLabel(std::string_view text, std::size_t workLength) {
+std::size_t Formatter::FormatLabel(std::string_view text, std::size_t workLength, char* out) {
     const int blanks = labelsFlush_ ? 0 : Indent(workLength, {});
-    const std::string_view line = Compose(blanks, text);
-    ApplyCase(line_.data() + blanks, text.size(), labelCase_);
-    return line;
+    const std::size_t size = Compose(blanks, text, out);
+    ApplyCase(out + blanks, text.size(), labelCase_);
+    return size;
 }
 
-std::string_view Formatter::Format(std::string_view raw) {
+std::size_t Formatter::FormatInto(std::string_view raw, char* out) {
     const std::string_view text = TrimBlanks(raw);
     if (text.empty()) {
-        return {};
+        return 0;
     }
     const std::size_t workLength = WorkLength(text);
     const std::string_view work = text.substr(0, workLength);
@@ -183,20 +184,25 @@ std::string_view Formatter::Format(std::string_view raw) {
         formatting_ = true;
     }
     if (!formatting_) {
-        return raw;
+        std::memcpy(out, raw.data(), raw.size());
+        return raw.size();
     }
     if (IsLabel(work)) {
-        return FormatLabel(text, workLength);
+        return FormatLabel(text, workLength, out);
     }
     char upper[kLongestLine];
     Adjustments adjustments;
     const bool indented = LookUpBlock(FirstToken(work, upper), adjustments);
     const int blanks = indented ? Indent(workLength, adjustments) : 0;
-    const std::string_view line = Compose(blanks, text);
+    const std::size_t size = Compose(blanks, text, out);
     if (recase_) {
-        RecaseWords(line_.data() + blanks, text.size(), cases_);
+        RecaseWords(out + blanks, text.size(), cases_);
     }
-    return line;
+    return size;
+}
+
+std::string_view Formatter::Format(std::string_view raw) {
+    return std::string_view(line_.data(), FormatInto(raw, line_.data()));
 }
 
 }  // namespace scrtidy

@@ -26,13 +26,17 @@ BlockTable MakeBlockTable(const RunSettings& settings);
 
 // No line is indented so far that its text would reach past this column.
 constexpr int kRightBound = 240;
+// The longest line that the formatter writes.
+constexpr std::size_t kLongestFormatted = kRightBound + kLongestLine;
 
 class Formatter {
   public:
     explicit Formatter(const RunSettings& settings);
 
-    // Formats one line as read (without its line end) and returns it with its new indent.
-    // The result stays valid until the next call.
+    // Formats one line as read (without its line end) into `out`, which has room for
+    // kLongestFormatted characters, and returns the length of the line with its new indent.
+    std::size_t FormatInto(std::string_view raw, char* out);
+    // The same into a buffer of the formatter's own; the result stays valid until the next call.
     std::string_view Format(std::string_view raw);
 
   private:
@@ -45,8 +49,7 @@ class Formatter {
     // Returns false for a comment line written flush left, which leaves the indent alone.
     bool LookUpBlock(std::string_view firstToken, Adjustments& adjustments) const;
     int Indent(std::size_t workLength, Adjustments adjustments);
-    std::string_view Compose(int blanks, std::string_view text);
-    std::string_view FormatLabel(std::string_view text, std::size_t workLength);
+    std::size_t FormatLabel(std::string_view text, std::size_t workLength, char* out);
 
     BlockTable blocks_;
     // The first characters of the block keywords: most lines begin with none of them.
@@ -58,7 +61,7 @@ class Formatter {
     bool recase_;
     int indent_;
     bool formatting_ = true;
-    std::array<char, kRightBound + kLongestLine> line_{};
+    std::array<char, kLongestFormatted> line_{};
 };
 
 }  // namespace scrtidy

@@ -1,13 +1,12 @@
 #include "scrtidy/output_file.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace scrtidy {
 namespace {
 
-// A formatted line is at most 240 blanks and 255 characters: it always fits.
-constexpr std::size_t kSmallest = 1024;
+// The longest line asked for, and its line end, always fit.
+constexpr std::size_t kSmallest = 1024 + 2;
 
 }  // namespace
 
@@ -25,14 +24,15 @@ int OutputFile::Flush() {
     return error_;
 }
 
-int OutputFile::WriteLine(std::string_view text) {
-    if (used_ + text.size() + 2 > size_ && Flush() != dos::kOk) {
-        return error_;
+char* OutputFile::LineSpace(std::size_t longest) {
+    if (used_ + longest + 2 > size_) {
+        Flush();
     }
-    if (!text.empty()) {
-        std::memcpy(buffer_.get() + used_, text.data(), text.size());
-        used_ += text.size();
-    }
+    return buffer_.get() + used_;
+}
+
+int OutputFile::EndLine(std::size_t size) {
+    used_ += size;
     if (carriageReturn_) {
         buffer_[used_++] = '\r';
     }

@@ -17,9 +17,12 @@ class OutputFile {
     explicit OutputFile(dos::File& file, LineEnd lineEnd = LineEnd::CarriageReturnLineFeed,
                         std::size_t bufferSize = 1 << 20);
 
-    // Appends one line and its line end. Returns 0 or the DOS error code of a failed write;
-    // after a failure nothing more is written.
-    int WriteLine(std::string_view text);
+    // Room at the end of the buffer for a line of `longest` characters at most (1024 or
+    // fewer), which EndLine then takes in.
+    char* LineSpace(std::size_t longest);
+    // Takes in the `size` characters written at LineSpace() and ends the line. Returns 0 or the
+    // DOS error code of a failed write; after a failure nothing more is written.
+    int EndLine(std::size_t size);
     // Writes what is buffered. Returns 0 or the DOS error code of the first failed write.
     int Flush();
 
