@@ -39,6 +39,15 @@ Command ParseRunName(std::string_view typed);
 std::optional<std::string> FindScript(const std::string& name, bool tryExtension,
                                       const dos::Environment& environment);
 
-std::string_view TrimBlanks(std::string_view text);
+// `text` without the blanks (code 32 only) at its ends.
+inline std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
 
 }  // namespace scrtidy

@@ -18,11 +18,23 @@ class OutputFile {
                         std::size_t bufferSize = 1 << 20);
 
     // Room at the end of the buffer for a line of `longest` characters at most (1024 or
-    // fewer), which EndLine then takes in.
-    char* LineSpace(std::size_t longest);
+    // fewer) and kBlockSlack bytes more, which EndLine then takes in.
+    char* LineSpace(std::size_t longest) {
+        if (used_ + longest + 2 > size_) {
+            Flush();
+        }
+        return buffer_.get() + used_;
+    }
     // Takes in the `size` characters written at LineSpace() and ends the line. Returns 0 or the
     // DOS error code of a failed write; after a failure nothing more is written.
-    int EndLine(std::size_t size);
+    int EndLine(std::size_t size) {
+        used_ += size;
+        if (carriageReturn_) {
+            buffer_[used_++] = '\r';
+        }
+        buffer_[used_++] = '\n';
+        return error_;
+    }
     // Writes what is buffered. Returns 0 or the DOS error code of the first failed write.
     int Flush();
 
