@@ -9,49 +9,6 @@
 namespace scrtidy {
 namespace {
 
-// Lines up to this length, most of them, are looked at through one bit set of their bytes.
-constexpr std::size_t kShortLine = 64;
-
-std::uint64_t FirstBits64(std::size_t count) {
-    return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-}
-
-// Bit i is set where line[i] is `c`, for a line of at most kShortLine bytes.
-std::uint64_t BitsOf(std::string_view line, char c) {
-    std::uint64_t bits = 0;
-    for (std::size_t at = 0; at < line.size(); at += 16) {
-        bits |= std::uint64_t{Matches(line.data() + at, c)} << at;
-    }
-    return bits & FirstBits64(line.size());
-}
-
-std::size_t LastBit(std::uint64_t bits) {
-    return 63 - static_cast<std::size_t>(std::countl_zero(bits));
-}
-
-LineShape ShortShape(std::string_view line) {
-    const std::uint64_t others = ~BitsOf(line, ' ') & FirstBits64(line.size());
-    if (others == 0) {
-        return {line.size(), line.size(), line.size()};
-    }
-    const auto text = static_cast<std::size_t>(std::countr_zero(others));
-    const std::size_t textEnd = LastBit(others) + 1;
-    LineShape shape{text, textEnd, textEnd};
-    const std::uint64_t semicolons = BitsOf(line, ';') & ~FirstBits64(text + 1);
-    if (semicolons == 0) {
-        return shape;
-    }
-    const std::uint64_t quotes = BitsOf(line, '"');
-    for (std::uint64_t left = semicolons; left != 0; left &= left - 1) {
-        const std::uint64_t before = FirstBits64(static_cast<std::size_t>(std::countr_zero(left)));
-        if (std::popcount(quotes & before) % 2 == 0) {
-            shape.workEnd = LastBit(others & before) + 1;
-            break;
-        }
-    }
-    return shape;
-}
-
 // The number of blanks at the head of `line`, counted in blocks of 16.
 std::size_t LeadingBlanks(std::string_view line) {
     for (std::size_t at = 0; at < line.size(); at += 16) {
@@ -92,6 +49,24 @@ std::size_t RemarkStart(std::string_view text) {
     return text.size();
 }
 
+}  // namespace
+
+std::size_t ShortWorkEnd(std::string_view line, std::uint64_t semicolons, std::uint64_t others,
+                         std::size_t textEnd) {
+    std::uint64_t quotes = 0;
+    for (std::size_t at = 0; at < line.size(); at += 16) {
+        quotes |= std::uint64_t{Matches(line.data() + at, '"')} << at;
+    }
+    for (; semicolons != 0; semicolons &= semicolons - 1) {
+        const std::uint64_t before =
+            FirstBits64(static_cast<std::size_t>(std::countr_zero(semicolons)));
+        if (std::popcount(quotes & before) % 2 == 0) {
+            return LastBit(others & before) + 1;
+        }
+    }
+    return textEnd;
+}
+
 LineShape LongShape(std::string_view line) {
     const std::size_t text = LeadingBlanks(line);
     const std::size_t textEnd = WithoutEndBlanks(line, line.size());
@@ -100,12 +75,6 @@ LineShape LongShape(std::string_view line) {
     }
     const std::size_t remark = text + RemarkStart(line.substr(text, textEnd - text));
     return {text, textEnd, WithoutEndBlanks(line, remark)};
-}
-
-}  // namespace
-
-LineShape ShapeOf(std::string_view line) {
-    return line.size() <= kShortLine ? ShortShape(line) : LongShape(line);
 }
 
 }  // namespace scrtidy

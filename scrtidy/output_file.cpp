@@ -14,7 +14,8 @@ constexpr std::size_t kSmallest = 1024 + 2;
 
 OutputFile::OutputFile(dos::File& file, LineEnd lineEnd, std::size_t bufferSize)
     : file_(file),
-      carriageReturn_(lineEnd == LineEnd::CarriageReturnLineFeed),
+      lineEnd_(lineEnd == LineEnd::CarriageReturnLineFeed ? "\r\n" : "\n\n"),
+      lineEndSize_(lineEnd == LineEnd::CarriageReturnLineFeed ? 2 : 1),
       size_(std::max(bufferSize, kSmallest)),
       buffer_(std::make_unique<char[]>(size_ + kBlockSlack)) {}
 

@@ -3,6 +3,7 @@
 // script whose lines end that way.
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -29,10 +30,9 @@ class OutputFile {
     // DOS error code of a failed write; after a failure nothing more is written.
     int EndLine(std::size_t size) {
         used_ += size;
-        if (carriageReturn_) {
-            buffer_[used_++] = '\r';
-        }
-        buffer_[used_++] = '\n';
+        // Two bytes are written whatever the line end; a LF alone leaves the second unused.
+        std::memcpy(buffer_.get() + used_, lineEnd_.data(), 2);
+        used_ += lineEndSize_;
         return error_;
     }
     // Writes what is buffered. Returns 0 or the DOS error code of the first failed write.
@@ -40,7 +40,8 @@ class OutputFile {
 
   private:
     dos::File& file_;
-    bool carriageReturn_;
+    std::string_view lineEnd_;
+    std::size_t lineEndSize_;
     std::size_t size_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;

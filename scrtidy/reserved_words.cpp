@@ -119,14 +119,14 @@ WordKind KindBySearch(std::string_view word) {
     return IsReservedBySearch(text, word) ? WordKind::Reserved : WordKind::Name;
 }
 
-Lanes Bounds(Lanes bytes, std::size_t count) {
-    return Equal(bytes, static_cast<std::uint8_t>(kBound)) & FirstBytes(count);
+Lanes Bounds(Lanes bytes, Lanes inWord) {
+    return Equal(bytes, static_cast<std::uint8_t>(kBound)) & inWord;
 }
 
 bool HoldsBound(const char* word, std::size_t length) {
     Lanes bound = 0;
     for (std::size_t at = 0; at < length; at += 8) {
-        bound |= Bounds(Load8(word + at), length - at);
+        bound |= Bounds(Load8(word + at), FirstBytes(length - at));
     }
     return bound != 0;
 }
@@ -155,8 +155,10 @@ WordKind KindOfWord(const WordLanes& word) {
             return kind;
         }
     }
-    const std::size_t high = word.length > 8 ? word.length - 8 : 0;
-    if ((Bounds(word.bytes[0], word.length) | Bounds(word.bytes[1], high)) == 0) {
+    // Character 255 is one of the characters from 128 up, which no plain word holds.
+    const Lanes high = (word.bytes[0] & word.inWord[0]) | (word.bytes[1] & word.inWord[1]);
+    if ((high & kHighBits) == 0 ||
+        (Bounds(word.bytes[0], word.inWord[0]) | Bounds(word.bytes[1], word.inWord[1])) == 0) {
         return WordKind::Name;
     }
     char text[kLongestKey];

@@ -17,7 +17,8 @@ constexpr std::size_t kLongestKey = 16;
 
 struct WordLanes {
     Lanes bytes[2] = {0, 0};    // characters 1 to 8 and 9 to 16, and what follows them
-    Lanes letters[2] = {0, 0};  // the letters among the word's own characters
+    Lanes inWord[2] = {0, 0};   // all bits of the word's own characters
+    Lanes letters[2] = {0, 0};  // the letters among them
     std::size_t length = 0;
 };
 
@@ -34,18 +35,19 @@ inline WordLanes LoadWord(const char* word, std::size_t length) {
     WordLanes lanes;
     lanes.length = length;
     lanes.bytes[0] = Load8(word);
-    lanes.letters[0] = Letters(lanes.bytes[0]) & FirstBytes(length);
+    lanes.inWord[0] = FirstBytes(length);
+    lanes.letters[0] = Letters(lanes.bytes[0]) & lanes.inWord[0];
     if (length > 8) {
         lanes.bytes[1] = Load8(word + 8);
-        lanes.letters[1] = Letters(lanes.bytes[1]) & FirstBytes(length - 8);
+        lanes.inWord[1] = FirstBytes(length - 8);
+        lanes.letters[1] = Letters(lanes.bytes[1]) & lanes.inWord[1];
     }
     return lanes;
 }
 
 inline WordKey KeyOf(const WordLanes& word) {
-    const Lanes high = word.length > 8 ? FirstBytes(word.length - 8) : 0;
-    return {ToUpper(word.bytes[0], word.letters[0]) & FirstBytes(word.length),
-            ToUpper(word.bytes[1], word.letters[1]) & high, word.length};
+    return {ToUpper(word.bytes[0], word.letters[0]) & word.inWord[0],
+            ToUpper(word.bytes[1], word.letters[1]) & word.inWord[1], word.length};
 }
 
 inline WordKey KeyOf(const char* word, std::size_t length) {
