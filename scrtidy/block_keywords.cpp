@@ -7,25 +7,18 @@
 namespace scrtidy {
 namespace {
 
-// No block keyword is longer.
-constexpr std::size_t kLongestKeyword = 9;
-
-// The length of the first token of `work` where it can be a block keyword: 1 for the ";" of a
-// comment line, the length of a word otherwise, 0 for any other token. A word is followed no
-// further than one character past the longest keyword.
-std::size_t FirstTokenLength(std::string_view work) {
-    if (work.front() == ';') {
-        return 1;
+// Whether `key` is the first token of `work`, whose first eight characters in capitals are
+// `head`: its characters begin the work copy and a separator or the copy's end follows them,
+// or, for the ";" of a comment line, anything.
+bool IsFirstToken(std::string_view work, Lanes head, const WordKey& key) {
+    const std::size_t length = key.length;
+    if (work.size() < length || ((head ^ key.low) & FirstBytes(length)) != 0) {
+        return false;
     }
-    if (!Is(work.front(), kWordStarter) || work.front() == '"') {
-        return 0;
+    if (length > 8 && (Capitals(Load8(work.data() + 8)) & FirstBytes(length - 8)) != key.high) {
+        return false;
     }
-    const std::size_t last = std::min(work.size(), kLongestKeyword + 1);
-    std::size_t end = 1;
-    while (end < last && !Is(work[end], kSeparator)) {
-        ++end;
-    }
-    return end;
+    return length == work.size() || work.front() == ';' || Is(work[length], kSeparator);
 }
 
 }  // namespace
@@ -75,23 +68,30 @@ void BlockKeywords::Add(std::string_view word, const BlockTable& table) {
             break;
         }
     }
-    // No two keywords share their first character and their length.
-    for (char first : {word.front(), LowerLetter(word.front())}) {
-        const auto c = static_cast<unsigned char>(first);
-        starts_[c] = true;
-        places_[c][word.size()] = static_cast<std::uint8_t>(count_);
+    const auto place = static_cast<std::uint8_t>(count_);
+    const auto add = [this, place](char first) {
+        auto& candidates = candidates_[static_cast<unsigned char>(first)];
+        *std::find(candidates.begin(), candidates.end(), 0) = place;
+    };
+    add(word.front());
+    if (LowerLetter(word.front()) != word.front()) {
+        add(LowerLetter(word.front()));
     }
 }
 
 bool BlockKeywords::LookUpToken(std::string_view work, Adjustments& adjustments) const {
-    const auto first = static_cast<unsigned char>(work.front());
-    const std::size_t length = FirstTokenLength(work);
-    const std::uint8_t place = places_[first][length];
-    if (place == 0 || !(KeyOf(work.data(), length) == keywords_[place - 1].key)) {
-        return true;
+    const Lanes head = Capitals(Load8(work.data()));
+    for (const std::uint8_t place : candidates_[static_cast<unsigned char>(work.front())]) {
+        if (place == 0) {
+            break;
+        }
+        const Keyword& keyword = keywords_[place - 1];
+        if (IsFirstToken(work, head, keyword.key)) {
+            adjustments = keyword.adjustments;
+            return !keyword.flush;
+        }
     }
-    adjustments = keywords_[place - 1].adjustments;
-    return !keywords_[place - 1].flush;
+    return true;
 }
 
 }  // namespace scrtidy

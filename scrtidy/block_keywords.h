@@ -40,7 +40,8 @@ class BlockKeywords {
     // bytes) by its first token. Returns false for a comment line written flush left, which
     // leaves the indent alone.
     bool LookUp(std::string_view work, Adjustments& adjustments) const {
-        return !starts_[static_cast<unsigned char>(work.front())] || LookUpToken(work, adjustments);
+        return candidates_[static_cast<unsigned char>(work.front())][0] == 0 ||
+               LookUpToken(work, adjustments);
     }
 
   private:
@@ -53,15 +54,14 @@ class BlockKeywords {
     void Add(std::string_view word, const BlockTable& table);
     bool LookUpToken(std::string_view work, Adjustments& adjustments) const;
 
-    static constexpr std::size_t kLengths = 16;
+    // No more keywords begin with the same character.
+    static constexpr std::size_t kCandidates = 4;
 
     std::array<Keyword, 3 * kBlockRows> keywords_{};
     std::size_t count_ = 0;
-    // By a token's first character (in either case) and its length, 1 + the place in
-    // `keywords_` of the only keyword that it can be, or 0.
-    std::array<std::array<std::uint8_t, kLengths>, 256> places_{};
-    // Whether a keyword begins with the character: most lines begin with none.
-    std::array<bool, 256> starts_{};
+    // By a line's first character (in either case), 1 + the places in `keywords_` of the
+    // keywords that begin with it, then 0: most lines begin with none.
+    std::array<std::array<std::uint8_t, kCandidates + 1>, 256> candidates_{};
 };
 
 }  // namespace scrtidy

@@ -26,6 +26,14 @@ Command NameCommand(std::string name) {
 
 }  // namespace
 
+std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 Command ParseCommandTail(std::string_view tail) {
     const std::string upper = dos::UpperCase(TrimBlanks(tail));
     if (upper.empty()) {

@@ -39,15 +39,6 @@ Command ParseRunName(std::string_view typed);
 std::optional<std::string> FindScript(const std::string& name, bool tryExtension,
                                       const dos::Environment& environment);
 
-// `text` without the blanks (code 32 only) at its ends.
-inline std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
+std::string_view TrimBlanks(std::string_view text);
 
 }  // namespace scrtidy

@@ -1,7 +1,6 @@
 #include "scrtidy/formatter.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "scrtidy/characters.h"
 #include "scrtidy/letter_case.h"

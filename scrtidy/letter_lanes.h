@@ -52,4 +52,9 @@ constexpr Lanes ToLower(Lanes bytes, Lanes letters) {
     return bytes | (letters >> kCaseShift);
 }
 
+// All eight bytes with their letters in capitals.
+constexpr Lanes Capitals(Lanes bytes) {
+    return ToUpper(bytes, Letters(bytes));
+}
+
 }  // namespace scrtidy
