@@ -9,15 +9,19 @@
 namespace scrtidy {
 namespace {
 
-std::size_t UpToSeparator(const char* text, std::size_t at, std::size_t length) {
-    while (at < length && !Is(text[at], kSeparator)) {
+// Put after the text, it ends a word, a number and a filler run alike: a double quote is a
+// separator and a word starter.
+constexpr char kSentinel = '"';
+
+std::size_t UpToSeparator(const char* text, std::size_t at) {
+    while (!Is(text[at], kSeparator)) {
         ++at;
     }
     return at;
 }
 
-std::size_t UpToTokenStart(const char* text, std::size_t at, std::size_t length) {
-    while (at < length && !Is(text[at], kWordStarter | kNumberStarter)) {
+std::size_t UpToTokenStart(const char* text, std::size_t at) {
+    while (!Is(text[at], kWordStarter | kNumberStarter)) {
         ++at;
     }
     return at;
@@ -50,6 +54,7 @@ void RecaseWord(char* word, std::size_t size, const WordCases& cases, bool& labe
 }  // namespace
 
 void RecaseWords(char* text, std::size_t length, const WordCases& cases) {
+    text[length] = kSentinel;
     bool labelMode = false;
     std::size_t at = 0;
     while (at < length) {
@@ -60,13 +65,13 @@ void RecaseWords(char* text, std::size_t length, const WordCases& cases) {
         if (c == '"') {
             at = PastString(text, at, length);
         } else if (Is(c, kWordStarter)) {
-            const std::size_t end = UpToSeparator(text, at + 1, length);
+            const std::size_t end = UpToSeparator(text, at + 1);
             RecaseWord(text + at, end - at, cases, labelMode);
             at = end;
         } else if (Is(c, kNumberStarter)) {
-            at = UpToSeparator(text, at + 1, length);
+            at = UpToSeparator(text, at + 1);
         } else {
-            at = UpToTokenStart(text, at + 1, length);
+            at = UpToTokenStart(text, at + 1);
         }
     }
 }
