@@ -2,7 +2,8 @@
 // the rest is a script. Lines are read as the line rules say whatever the reader's buffer size,
 // and the first line end is the one the file is written back with;
 // each line comes out as its own text, only re-cased, after an indent that keeps within the
-// right bound; lines between ";SCRTIDY-" and ";SCRTIDY+" come out as they went in.
+// right bound; lines between ";SCRTIDY-" and ";SCRTIDY+" come out as they went in; and a line
+// formatted where the reader holds it comes out as a copy of it does.
 
 #include <cstddef>
 #include <cstdint>
@@ -127,6 +128,28 @@ void CheckFormatting(const Lines& lines, const scrtidy::RunSettings& settings) {
     }
 }
 
+// The lines as read, formatted where the reader holds them, come out as copies of them do.
+void CheckFormattingInPlace(const std::string& path, const scrtidy::RunSettings& settings) {
+    dos::File file;
+    Check(file.Open(path, dos::OpenMode::Read) == 0, "the script opens");
+    scrtidy::LineReader reader(file, 1 << 16);
+    scrtidy::Formatter inPlace(settings);
+    scrtidy::Formatter copies(settings);
+    std::vector<char> out(scrtidy::kLongestFormatted + scrtidy::kBlockSlack);
+    for (;;) {
+        std::string_view line;
+        bool got = false;
+        Check(reader.Next(line, got) == 0, "a readable script reads without fault");
+        if (!got) {
+            return;
+        }
+        const std::size_t size = inPlace.FormatInto(line, out.data());
+        const std::string copy(line);
+        Check(std::string_view(out.data(), size) == copies.Format(copy),
+              "a line formatted in place comes out as its copy does");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -149,5 +172,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ReferenceLines(script) == lines, "lines follow the line rules");
     CheckFirstLineEnd(path, script);
     CheckFormatting(lines, settings);
+    CheckFormattingInPlace(path, settings);
     return 0;
 }

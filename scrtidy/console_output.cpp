@@ -15,6 +15,11 @@ void ConsoleOutput::Pass() {
 }
 
 void ConsoleOutput::Write(std::string_view text) {
+    if (text.size() >= kPieceSize) {
+        Pass();
+        console_.Write(text);
+        return;
+    }
     pending_.append(text);
     if (pending_.size() >= kPieceSize) {
         Pass();

@@ -1,6 +1,6 @@
 #pragma once
-// The formatter's output on the suite's line-mode console. Lines are gathered and handed on in
-// large pieces: the echo of a long script is many short lines.
+// The formatter's output on the suite's line-mode console. Short texts are gathered and handed on
+// in large pieces; a large piece goes on as it is.
 
 #include <string>
 

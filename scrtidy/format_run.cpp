@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -14,13 +13,12 @@
 #include "scrtidy/backup_file.h"
 #include "scrtidy/backup_name.h"
 #include "scrtidy/formatter.h"
+#include "scrtidy/line_echo.h"
 #include "scrtidy/line_reader.h"
 #include "scrtidy/output_file.h"
 
 namespace scrtidy {
 namespace {
-
-constexpr std::size_t kScreenWidth = 79;
 
 RunResult Failed(int error) {
     return {RunEnd::Fault, error};
@@ -73,6 +71,7 @@ int FormatLines(dos::File& input, dos::File& output, const RunSettings& settings
         return error;
     }
     OutputFile writer(output, lineEnd);
+    LineEcho echo(console);
     Formatter formatter(settings);
     for (;;) {
         std::string_view raw;
@@ -83,11 +82,12 @@ int FormatLines(dos::File& input, dos::File& output, const RunSettings& settings
         if (!got) {
             break;
         }
-        const std::string_view line = formatter.Format(raw);
-        if (const int error = writer.WriteLine(line)) {
+        char* line = writer.LineSpace(kLongestFormatted);
+        const std::size_t size = formatter.FormatInto(raw, line);
+        if (const int error = writer.EndLine(size)) {
             return error;
         }
-        console.Line(line.substr(0, std::min(line.size(), kScreenWidth)));
+        echo.Line(std::string_view(line, size));
     }
     return writer.Flush();
 }

@@ -5,52 +5,33 @@
 #include <array>
 #include <string_view>
 
+#include "scrtidy/block_keywords.h"
+#include "scrtidy/byte_blocks.h"
 #include "scrtidy/line_reader.h"
 #include "scrtidy/settings.h"
 #include "scrtidy/token_pass.h"
 
 namespace scrtidy {
 
-// The block keywords, compared with the first token of a line in capitals. Row 0 is the comment
-// line (";"), which is written flush left while comments are; an empty entry matches nothing.
-struct BlockRow {
-    std::string_view opener;
-    std::string_view middle;
-    std::string_view closer;
-    int width = 0;
-};
-constexpr std::size_t kBlockRows = 5;
-using BlockTable = std::array<BlockRow, kBlockRows>;
-
-BlockTable MakeBlockTable(const RunSettings& settings);
-
 // No line is indented so far that its text would reach past this column.
 constexpr int kRightBound = 240;
+// The longest line that the formatter writes.
+constexpr std::size_t kLongestFormatted = kRightBound + kLongestLine;
 
 class Formatter {
   public:
     explicit Formatter(const RunSettings& settings);
 
-    // Formats one line as read (without its line end) and returns it with its new indent.
-    // The result stays valid until the next call.
+    // Formats one line as read (without its line end, at most kLongestLine characters, and
+    // followed by kBlockSlack readable bytes) into `out`, which has room for kLongestFormatted
+    // characters and kBlockSlack more, and returns the length of the line with its new indent.
+    std::size_t FormatInto(std::string_view raw, char* out);
+    // The same for any line of at most kLongestLine characters, into a buffer of the
+    // formatter's own; the result stays valid until the next call.
     std::string_view Format(std::string_view raw);
 
   private:
-    struct Adjustments {
-        int outdent = 0;
-        int before = 0;
-        int after = 0;
-    };
-
-    // Returns false for a comment line written flush left, which leaves the indent alone.
-    bool LookUpBlock(std::string_view firstToken, Adjustments& adjustments) const;
-    int Indent(std::size_t workLength, Adjustments adjustments);
-    std::string_view Compose(int blanks, std::string_view text);
-    std::string_view FormatLabel(std::string_view text, std::size_t workLength);
-
-    BlockTable blocks_;
-    // The first characters of the block keywords: most lines begin with none of them.
-    std::array<bool, 256> blockStarts_{};
+    BlockKeywords blocks_;
     bool labelsFlush_;
     int baseIndent_;
     LetterCase labelCase_;
@@ -58,7 +39,8 @@ class Formatter {
     bool recase_;
     int indent_;
     bool formatting_ = true;
-    std::array<char, kRightBound + kLongestLine> line_{};
+    std::array<char, kLongestLine + kBlockSlack> raw_{};
+    std::array<char, kLongestFormatted + kBlockSlack> line_{};
 };
 
 }  // namespace scrtidy

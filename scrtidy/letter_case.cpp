@@ -1,7 +1,5 @@
 #include "scrtidy/letter_case.h"
 
-#include "scrtidy/characters.h"
-
 namespace scrtidy {
 
 bool ChangesText(LetterCase letterCase) {
@@ -10,31 +8,24 @@ bool ChangesText(LetterCase letterCase) {
 }
 
 void ApplyCase(char* text, std::size_t length, LetterCase letterCase) {
-    switch (letterCase) {
-        case LetterCase::Upper:
-            for (std::size_t i = 0; i < length; ++i) {
-                text[i] = UpperLetter(text[i]);
-            }
-            break;
-        case LetterCase::Lower:
-            for (std::size_t i = 0; i < length; ++i) {
-                text[i] = LowerLetter(text[i]);
-            }
-            break;
-        case LetterCase::Capital: {
-            bool inRun = false;
-            for (std::size_t i = 0; i < length; ++i) {
-                const bool runCharacter = Is(text[i], kLetter | kDigit);
-                if (runCharacter) {
-                    text[i] = inRun ? LowerLetter(text[i]) : UpperLetter(text[i]);
-                }
-                inRun = runCharacter;
-            }
-            break;
+    if (!ChangesText(letterCase)) {
+        return;
+    }
+    Lanes runEnding = 0;  // 0x80 when the byte before these eight is a letter or a digit
+    for (std::size_t at = 0; at < length; at += 8) {
+        const Lanes bytes = Load8(text + at);
+        const Lanes letters = Letters(bytes) & FirstBytes(length - at);
+        Lanes changed = bytes;
+        if (letterCase == LetterCase::Upper) {
+            changed = ToUpper(bytes, letters);
+        } else if (letterCase == LetterCase::Lower) {
+            changed = ToLower(bytes, letters);
+        } else {
+            const Lanes runs = Runs(bytes, letters);
+            changed = Capitalised(bytes, letters, (runs << 8) | runEnding);
+            runEnding = runs >> 56;
         }
-        case LetterCase::NoChange:
-        case LetterCase::Invalid:
-            break;
+        Store8(text + at, changed);
     }
 }
 

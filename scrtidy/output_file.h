@@ -3,6 +3,7 @@
 // script whose lines end that way.
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -17,15 +18,30 @@ class OutputFile {
     explicit OutputFile(dos::File& file, LineEnd lineEnd = LineEnd::CarriageReturnLineFeed,
                         std::size_t bufferSize = 1 << 20);
 
-    // Appends one line and its line end. Returns 0 or the DOS error code of a failed write;
-    // after a failure nothing more is written.
-    int WriteLine(std::string_view text);
+    // Room at the end of the buffer for a line of `longest` characters at most (1024 or
+    // fewer) and kBlockSlack bytes more, which EndLine then takes in.
+    char* LineSpace(std::size_t longest) {
+        if (used_ + longest + 2 > size_) {
+            Flush();
+        }
+        return buffer_.get() + used_;
+    }
+    // Takes in the `size` characters written at LineSpace() and ends the line. Returns 0 or the
+    // DOS error code of a failed write; after a failure nothing more is written.
+    int EndLine(std::size_t size) {
+        used_ += size;
+        // Two bytes are written whatever the line end; a LF alone leaves the second unused.
+        std::memcpy(buffer_.get() + used_, lineEnd_.data(), 2);
+        used_ += lineEndSize_;
+        return error_;
+    }
     // Writes what is buffered. Returns 0 or the DOS error code of the first failed write.
     int Flush();
 
   private:
     dos::File& file_;
-    bool carriageReturn_;
+    std::string_view lineEnd_;
+    std::size_t lineEndSize_;
     std::size_t size_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;

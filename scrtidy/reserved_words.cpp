@@ -1,5 +1,6 @@
 #include "scrtidy/reserved_words.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace scrtidy {
@@ -57,46 +58,77 @@ std::string UpperCopy(std::string_view word) {
     return upper;
 }
 
-// The words that the search calls reserved, grouped by their length and first character: a
-// word is compared with the one or two of its group only.
-struct ReservedTable {
-    std::array<std::vector<std::string_view>, (kLongestWord + 1) * 256> groups;
-
-    static std::size_t Group(const char* upper, std::size_t length) {
-        return length * 256 + static_cast<unsigned char>(upper[0]);
-    }
-
+// The words that the search calls reserved, in an open-addressed table of their keys: a word is
+// mostly compared with one entry only.
+class ReservedTable {
+  public:
     ReservedTable() {
         const std::string text = KeywordText();
         for (std::string_view entry : kReservedWordList) {
-            if (IsReservedBySearch(text, entry) && !Holds(entry.data(), entry.size())) {
-                groups[Group(entry.data(), entry.size())].push_back(entry);
+            if (IsReservedBySearch(text, entry)) {
+                Add(KeyOfText(entry), entry == "GOTO" || entry == "GOSUB");
             }
         }
     }
 
-    // `upper` holds 1 to 10 characters.
-    bool Holds(const char* upper, std::size_t length) const {
-        for (std::string_view entry : groups[Group(upper, length)]) {
-            std::size_t i = 1;
-            while (i < length && entry[i] == upper[i]) {
-                ++i;
+    // Reserved, Jump or Name for a word of 1 to kLongestWord characters.
+    WordKind Find(const WordKey& key) const {
+        for (std::size_t at = Home(key);; at = (at + 1) % kSlots) {
+            const Slot& slot = slots_[at];
+            if (slot.key == key) {
+                return slot.kind;
             }
-            if (i == length) {
-                return true;
+            if (slot.key.length == 0) {
+                return WordKind::Name;
             }
         }
-        return false;
     }
+
+  private:
+    struct Slot {
+        WordKey key;
+        WordKind kind = WordKind::Name;
+    };
+    static constexpr std::size_t kSlots = 512;
+
+    static std::size_t Home(const WordKey& key) {
+        const Lanes mixed = (key.low ^ (key.high << 7) ^ key.length) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(mixed >> 55);  // 9 bits
+    }
+
+    void Add(const WordKey& key, bool jump) {
+        if (Find(key) != WordKind::Name) {
+            return;  // a word that stands twice
+        }
+        std::size_t at = Home(key);
+        while (slots_[at].key.length != 0) {
+            at = (at + 1) % kSlots;
+        }
+        slots_[at] = {key, jump ? WordKind::Jump : WordKind::Reserved};
+    }
+
+    std::array<Slot, kSlots> slots_{};
 };
 
 const ReservedTable kTable;
 
 // A word holding character 255 may span several entries of the text; only the search itself
 // answers for it.
-bool IsReservedByTheText(std::string_view word) {
+WordKind KindBySearch(std::string_view word) {
     static const std::string text = KeywordText();
-    return IsReservedBySearch(text, word);
+    return IsReservedBySearch(text, word) ? WordKind::Reserved : WordKind::Name;
+}
+
+Lanes Bounds(Lanes bytes, Lanes inWord) {
+    return Equal(bytes, static_cast<std::uint8_t>(kBound)) & inWord;
+}
+
+bool HoldsBound(const char* word, std::size_t length) {
+    Lanes bound = 0;
+    for (std::size_t at = 0; at < length; at += 8) {
+        bound |= Bounds(Load8(word + at), FirstBytes(length - at));
+    }
+    return bound != 0;
 }
 
 }  // namespace
@@ -116,17 +148,36 @@ bool IsReservedBySearch(std::string_view keywordText, std::string_view word) {
     return at != std::string_view::npos && at + 1 > kLastVariablePosition;
 }
 
+WordKind KindOfWord(const WordLanes& word) {
+    if (word.length >= 1 && word.length <= kLongestWord) {
+        const WordKind kind = kTable.Find(KeyOf(word));
+        if (kind != WordKind::Name) {
+            return kind;
+        }
+    }
+    // Character 255 is one of the characters from 128 up, which no plain word holds.
+    const Lanes high = (word.bytes[0] & word.inWord[0]) | (word.bytes[1] & word.inWord[1]);
+    if ((high & kHighBits) == 0 ||
+        (Bounds(word.bytes[0], word.inWord[0]) | Bounds(word.bytes[1], word.inWord[1])) == 0) {
+        return WordKind::Name;
+    }
+    char text[kLongestKey];
+    Store8(text, word.bytes[0]);
+    Store8(text + 8, word.bytes[1]);
+    return KindBySearch(std::string_view(text, word.length));
+}
+
+WordKind KindOfWord(const char* word, std::size_t length) {
+    if (length <= kLongestKey) {
+        return KindOfWord(LoadWord(word, length));
+    }
+    return HoldsBound(word, length) ? KindBySearch(std::string_view(word, length)) : WordKind::Name;
+}
+
 bool IsReservedWord(std::string_view word) {
-    if (word.empty() || word.size() > kLongestWord) {
-        return word.find(kBound) != std::string_view::npos && IsReservedByTheText(word);
-    }
-    char upper[kLongestWord];
-    bool bound = false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        bound = bound || word[i] == kBound;
-        upper[i] = Upper(word[i]);
-    }
-    return bound ? IsReservedByTheText(word) : kTable.Holds(upper, word.size());
+    std::vector<char> padded(word.begin(), word.end());
+    padded.resize(word.size() + kBlockSlack);
+    return KindOfWord(padded.data(), word.size()) != WordKind::Name;
 }
 
 }  // namespace scrtidy

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "scrtidy/word_key.h"
+
 namespace scrtidy {
 
 constexpr std::size_t kWordCount = 211;
@@ -21,7 +23,18 @@ std::string KeywordText();
 // The search itself: `word` in any case.
 bool IsReservedBySearch(std::string_view keywordText, std::string_view word);
 
-// The same answer as the search, from a table built once; `word` in any case.
+enum class WordKind {
+    Name,      // a variable or label name
+    Reserved,  // a reserved word
+    Jump,      // GOTO or GOSUB, after which names on the line are labels
+};
+
+// The same answer as the search, from a table built once; the word in any case.
+WordKind KindOfWord(const WordLanes& word);
+// The same for a word of any length, with kBlockSlack readable bytes after it.
+WordKind KindOfWord(const char* word, std::size_t length);
+
+// The same for any text.
 bool IsReservedWord(std::string_view word);
 
 }  // namespace scrtidy

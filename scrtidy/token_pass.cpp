@@ -1,7 +1,6 @@
 #include "scrtidy/token_pass.h"
 
 #include <cstring>
-#include <string_view>
 
 #include "scrtidy/characters.h"
 #include "scrtidy/letter_case.h"
@@ -10,15 +9,19 @@
 namespace scrtidy {
 namespace {
 
-std::size_t UpToSeparator(const char* text, std::size_t at, std::size_t length) {
-    while (at < length && !Is(text[at], kSeparator)) {
+// Put after the text, it ends a word, a number and a filler run alike: a double quote is a
+// separator and a word starter.
+constexpr char kSentinel = '"';
+
+std::size_t UpToSeparator(const char* text, std::size_t at) {
+    while (!Is(text[at], kSeparator)) {
         ++at;
     }
     return at;
 }
 
-std::size_t UpToTokenStart(const char* text, std::size_t at, std::size_t length) {
-    while (at < length && !Is(text[at], kWordStarter | kNumberStarter)) {
+std::size_t UpToTokenStart(const char* text, std::size_t at) {
+    while (!Is(text[at], kWordStarter | kNumberStarter)) {
         ++at;
     }
     return at;
@@ -30,21 +33,28 @@ std::size_t PastString(const char* text, std::size_t at, std::size_t length) {
                             : length;
 }
 
-bool SendsToLabel(const char* word, std::size_t length) {
-    char upper[5];
-    if (length != 4 && length != 5) {
-        return false;
+// Gives the word its case: reserved words the reserved-word case, names the variable case, or
+// the label case once `labelMode` is on; a GOTO or GOSUB turns it on.
+void RecaseWord(char* word, std::size_t size, const WordCases& cases, bool& labelMode) {
+    if (size > kLongestKey) {
+        const bool reserved = KindOfWord(word, size) != WordKind::Name;
+        ApplyCase(word, size, reserved ? cases.reserved : labelMode ? cases.label : cases.variable);
+        return;
     }
-    for (std::size_t i = 0; i < length; ++i) {
-        upper[i] = UpperLetter(word[i]);
-    }
-    const std::string_view name(upper, length);
-    return name == "GOTO" || name == "GOSUB";
+    const WordLanes lanes = LoadWord(word, size);
+    const WordKind kind = KindOfWord(lanes);
+    StoreCased(lanes,
+               kind != WordKind::Name ? cases.reserved
+               : labelMode            ? cases.label
+                                      : cases.variable,
+               word);
+    labelMode = labelMode || kind == WordKind::Jump;
 }
 
 }  // namespace
 
 void RecaseWords(char* text, std::size_t length, const WordCases& cases) {
+    text[length] = kSentinel;
     bool labelMode = false;
     std::size_t at = 0;
     while (at < length) {
@@ -55,20 +65,13 @@ void RecaseWords(char* text, std::size_t length, const WordCases& cases) {
         if (c == '"') {
             at = PastString(text, at, length);
         } else if (Is(c, kWordStarter)) {
-            const std::size_t end = UpToSeparator(text, at + 1, length);
-            char* word = text + at;
-            const std::size_t size = end - at;
-            if (IsReservedWord(std::string_view(word, size))) {
-                ApplyCase(word, size, cases.reserved);
-                labelMode = labelMode || SendsToLabel(word, size);
-            } else {
-                ApplyCase(word, size, labelMode ? cases.label : cases.variable);
-            }
+            const std::size_t end = UpToSeparator(text, at + 1);
+            RecaseWord(text + at, end - at, cases, labelMode);
             at = end;
         } else if (Is(c, kNumberStarter)) {
-            at = UpToSeparator(text, at + 1, length);
+            at = UpToSeparator(text, at + 1);
         } else {
-            at = UpToTokenStart(text, at + 1, length);
+            at = UpToTokenStart(text, at + 1);
         }
     }
 }

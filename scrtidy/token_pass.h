@@ -21,7 +21,8 @@ struct WordCases {
     LetterCase label = LetterCase::NoChange;
 };
 
-// Converts the words of `text` in place.
+// Converts the words of `text` in place. `text` is followed by kBlockSlack bytes that may be read
+// and written back unchanged (byte_blocks.h); the first of them is written over.
 void RecaseWords(char* text, std::size_t length, const WordCases& cases);
 
 }  // namespace scrtidy

@@ -65,6 +65,11 @@ void StreamConsole::Write(std::string_view text) {
     position_.Advance(text);
     if (streams_.outputIsTerminal) {
         output_ += Cp437ForTerminal(text);
+    } else if (text.size() >= kBufferSize) {
+        // A large piece for a file or a pipe goes out as it is, not through the buffer.
+        Flush();
+        WriteAll(streams_.output, text);
+        return;
     } else {
         output_.append(text);
     }

@@ -212,6 +212,33 @@ TEST(Case, OnlyAsciiLettersChange) {
     EXPECT_EQ(FormatOne("caf\x82 \x84x", settings), " CAF\x82 \x84X");
 }
 
+// Lines of more than 64 characters and words of more than 8 or 16 are taken apart another way
+// than short ones: blanks in front make a line long without changing what comes out.
+TEST(LongLines, LongLinesAndWordsComeOutAsShortOnes) {
+    const RunSettings settings = Shipped();
+    const std::string lines[] = {
+        "if x ; note",
+        "transmit \"a;b\" ; note",
+        "x \"a\" ; \"b;c\" ; d",
+        "loop_2: ; back",
+        "IF ;x",
+        "set abcdefg1hijklmno2pqrstuvwxyz big_name2x.y9z",
+        "goto ABCDEFGHIJKLMNOPQ9rst",
+        "message \"open ; string",
+    };
+    for (const std::string& line : lines) {
+        const std::string padded = std::string(70, ' ') + line + "   ";
+        EXPECT_EQ(FormatOne(padded, settings), FormatOne(line, settings)) << line;
+    }
+    EXPECT_EQ(FormatOne("set abcdefg1hijklmno2pqrstuvwxyz", settings),
+              " Set abcdefg1hijklmno2pqrstuvwxyz");
+    RunSettings capital = settings;
+    capital.variableCase = LetterCase::Capital;
+    capital.labelCase = LetterCase::Lower;
+    EXPECT_EQ(FormatOne("set abcdefg1hijklmno2pqrstu_vw9x gosub ABCDEFGHIJKLMNOPQ9rst", capital),
+              " Set Abcdefg1hijklmno2pqrstu_Vw9x Gosub abcdefghijklmnopq9rst");
+}
+
 TEST(LongLines, PiecesAreFormattedAsLines) {
     const Lines out = Format({std::string(255, 'A'), std::string(45, 'B')}, Shipped());
     EXPECT_EQ(out[0], std::string(255, 'a'));

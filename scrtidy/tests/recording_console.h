@@ -17,12 +17,17 @@ class RecordingConsole final : public Console {
         int colour = kDefaultColour;
     };
 
+    // A "\n" in the text ends a line.
     void Write(std::string_view text) override {
-        if (lines.empty() || ended_) {
-            lines.push_back({"", colour_});
-            ended_ = false;
+        for (std::size_t end = text.find('\n'); end != std::string_view::npos;
+             end = text.find('\n')) {
+            Append(text.substr(0, end));
+            EndLine();
+            text.remove_prefix(end + 1);
         }
-        lines.back().text.append(text);
+        if (!text.empty()) {
+            Append(text);
+        }
     }
     void EndLine() override {
         if (lines.empty() || ended_) {
@@ -54,6 +59,14 @@ class RecordingConsole final : public Console {
     int clears = 0;
 
   private:
+    void Append(std::string_view text) {
+        if (lines.empty() || ended_) {
+            lines.push_back({"", colour_});
+            ended_ = false;
+        }
+        lines.back().text.append(text);
+    }
+
     int colour_ = kDefaultColour;
     bool ended_ = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/console/stream_console.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@ class TempStream {
     ~TempStream() { std::fclose(file_); }
     int fd() const { return fileno(file_); }
     std::string Contents() const {
-        std::string bytes(4096, '\0');
+        struct stat info {};
+        fstat(fd(), &info);
+        std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
         const ssize_t n = pread(fd(), bytes.data(), bytes.size(), 0);
         bytes.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
         return bytes;
@@ -52,6 +55,19 @@ TEST(StreamConsole, OutputToAFileIsTeletypeText) {
     f.console.ClearScreen();
     f.console.Flush();
     EXPECT_EQ(f.out.Contents(), "  Log Size:  42 \xC4\n\fx\rProcessing:  7 \rProcessing:  9 \n\f");
+}
+
+// A piece larger than the buffer goes out at once, in its place among the smaller ones, and the
+// column follows it.
+TEST(StreamConsole, LargePiecesKeepTheirPlace) {
+    Fixture f("");
+    const std::string large = std::string(70000, 'x') + "\nab";
+    f.console.Write("first ");
+    f.console.Write(large);
+    f.console.MoveToColumn(5);
+    f.console.Write("end");
+    f.console.Flush();
+    EXPECT_EQ(f.out.Contents(), "first " + large + "  end");
 }
 
 TEST(StreamConsole, OutputToATerminalIsUtf8WithControls) {
