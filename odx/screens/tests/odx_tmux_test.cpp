@@ -60,6 +60,16 @@ class OdxInTmux : public ::testing::Test {
     bool WaitFor(const std::string& text) { return session_->WaitFor(text); }
     std::string Format(const std::string& format) { return session_->Format(format); }
     std::string ExitStatus() { return session_->ExitStatus(); }
+    // Esc, and Y once the exit question shows, so that the two never reach odx together as
+    // Alt+Y. False when the question does not show.
+    bool AnswerExitWithYes() {
+        Keys("Escape");
+        if (!WaitFor("EXIT TO DOS? (Y/N) Yes")) {
+            return false;
+        }
+        Keys("y");
+        return true;
+    }
     std::string Sample() const {
         std::string bytes;
         EXPECT_EQ(
@@ -108,9 +118,7 @@ TEST_F(OdxInTmux, PagesTogglesRevisesAnEntryAndSavesIt) {
     ASSERT_TRUE(WaitFor("ACCEPT THIS ENTRY? (Y/N) Yes")) << Screen();
     Keys("y");
     ASSERT_TRUE(WaitFor("555-0777   9600")) << Screen();
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     ASSERT_TRUE(WaitFor("SAVE CHANGES? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
@@ -148,9 +156,7 @@ TEST_F(OdxInTmux, ADeletedBlockIsUndoneAndTheFileSavedAsItWasLoaded) {
     Keys("c");  // the block, back as it was before Del, fixed and cleared: the list as loaded
     ASSERT_TRUE(WaitFor("\u2551    1 NIGHTHAWK BBS")) << Screen();
     EXPECT_EQ(Screen(), loaded);
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     ASSERT_TRUE(WaitFor("SAVE CHANGES? (Y/N) Yes")) << Screen();  // undoing is a change too
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
@@ -188,9 +194,7 @@ TEST_F(OdxInTmux, MarksMovesAndSortsABlockAndSavesTheNewOrder) {
     ASSERT_TRUE(WaitFor("\u2551   20                          ")) << Screen();
     Keys("Home");
     ASSERT_TRUE(WaitFor("\u2551    1 THE LIGHTHOUSE")) << Screen();
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     ASSERT_TRUE(WaitFor("SAVE CHANGES? (Y/N) Yes")) << Screen();
     Keys("y");
     EXPECT_EQ(ExitStatus(), "0");
@@ -212,9 +216,7 @@ TEST_F(OdxInTmux, AMissingFileAsksToBeCreated) {
     ASSERT_TRUE(WaitFor("FILE \"NEWBOOK.DIR\" NOT FOUND.  CREATE? (Y/N) Yes")) << Screen();
     Keys("n");
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: UNTITLED.DIR")) << Screen();
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_NE(access((folder_ / "NEWBOOK.DIR").c_str(), F_OK), 0);
 }
@@ -226,9 +228,7 @@ TEST_F(OdxInTmux, AnIllegalArgumentIsReportedAndTheFileStillLoaded) {
     Keys("Enter");
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_EQ(Screen().find("ILLEGAL"), std::string::npos);
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
 }
 
@@ -245,9 +245,7 @@ TEST_F(OdxAtHomeInTmux, OpensAnAbsolutePathGivenThroughTheHomeFolder) {
     ASSERT_TRUE(WaitFor("PHONES.DIR")) << Screen();
     ASSERT_TRUE(WaitFor("1 NIGHTHAWK BBS")) << Screen();
     EXPECT_EQ(Screen().find("ILLEGAL"), std::string::npos) << Screen();
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
 }
 
@@ -256,9 +254,7 @@ TEST_F(OdxInTmux, ANameBeginningWithAHyphenFollowsTheDoubleHyphen) {
     Start("/q -- -x");
     ASSERT_TRUE(WaitFor("1 NIGHTHAWK BBS")) << Screen();
     EXPECT_EQ(Screen().find("ILLEGAL"), std::string::npos) << Screen();
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
 }
 
@@ -275,9 +271,7 @@ TEST_F(OdxInTmux, CtrlCDoesNotEndItAndAResizeRedrawsTheScreen) {
     session_->Resize(80, 25);
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_TRUE(Line(24).starts_with("\u255A\u2550\u2550")) << Screen();
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_EQ(Format("#{alternate_on}"), "0");
 }
@@ -304,9 +298,7 @@ TEST_P(OdxTerminalTypes, DrawsMovesTheCursorAndLeavesTheTerminalClean) {
     if (term == "vt100") {  // no invisible cursor: it waits in the bottom left corner
         EXPECT_EQ(Format("#{cursor_x},#{cursor_y}"), "0,24");
     }
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_EQ(Format("#{alternate_on}"), "0");
     EXPECT_EQ(Screen().find("Select Entry"), std::string::npos) << Screen();
@@ -342,9 +334,7 @@ TEST_F(OdxInTmux, F1ShowsTheHelpFileFoundBesideTheProgram) {
     Keys("Escape");
     ASSERT_TRUE(WaitFor("F3 Mark ON/OFF")) << Screen();
     EXPECT_EQ(Screen().find("MOVING ABOUT"), std::string::npos) << Screen();
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
 }
 
@@ -363,9 +353,7 @@ TEST_F(OdxInTmux, ExchangeChoosesAnotherDirectoryFromTheFileList) {
     Keys("Enter");
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: OTHER.DIR")) << Screen();
     EXPECT_TRUE(Line(4).starts_with("\u2551    1 SOMEWHERE ELSE")) << Screen();
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
 }
 
@@ -389,9 +377,7 @@ TEST_F(OdxShellInTmux, JumpsToTheShellAndExitComesBackToTheScreenAsItWas) {
     Keys("exit Enter");
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_EQ(Screen(), list);
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
 }
 
@@ -442,9 +428,7 @@ TEST_F(OdxPrinterInTmux, AFailingPrinterCommandIsReportedInTheErrorBoxOnly) {
     EXPECT_EQ(screen.find("SECOND-LINE"), std::string::npos) << screen;
     EXPECT_EQ(Line(0), list.substr(0, list.find('\n'))) << screen;
     Keys("Enter");
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
 }
 
@@ -468,9 +452,7 @@ TEST_F(OdxInTmux, KeysUnderTheSizeNoticeDoNothing) {
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_EQ(Screen(), list);
     EXPECT_EQ(Format("#{pane_dead}"), "0");
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");  // nothing changed: no save question
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();  // nothing changed: no save question
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_EQ(folder_.Read("KESTRL.DIR"), Sample());
 }
@@ -520,9 +502,7 @@ TEST_F(OdxWithoutUtf8InTmux, DrawsFramesWithTheTerminalsLines) {
     EXPECT_TRUE(Line(24).starts_with("mqqq")) << Screen();
     const std::string shown = session_->ScreenWithColours();
     EXPECT_NE(shown.find("\x0Elqqq"), std::string::npos) << ::testing::PrintToString(shown);
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
 }
 
@@ -558,9 +538,7 @@ TEST_F(OdxShellInTmux, ADoubleClickOnARowOpensItsEntry) {
     Keys("exit Enter");
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_EQ(Format(modes), "11");
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_EQ(Format(modes), "00");
 }
@@ -592,9 +570,7 @@ TEST_F(OdxInTmux, AClickOnAFormFieldMovesTheCursorThere) {
     EXPECT_EQ(Screen(), form);
     Keys("Escape");
     ASSERT_TRUE(WaitFor("F3 Mark ON/OFF")) << Screen();
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
     EXPECT_EQ(folder_.Read("KESTRL.DIR"), Sample());
 }
@@ -623,9 +599,7 @@ TEST_F(OdxWithoutMouseInTmux, LeavesTheMouseToTheTerminal) {
     Start("KESTRL.DIR");
     ASSERT_TRUE(WaitFor("DIALING DIRECTORY: KESTRL.DIR")) << Screen();
     EXPECT_EQ(Format("#{mouse_any_flag}"), "0");
-    Keys("Escape");
-    ASSERT_TRUE(WaitFor("EXIT TO DOS? (Y/N) Yes")) << Screen();
-    Keys("y");
+    ASSERT_TRUE(AnswerExitWithYes()) << Screen();
     EXPECT_EQ(ExitStatus(), "0");
 }
 
