@@ -70,6 +70,16 @@ class InstallMenuTest : public ::testing::Test {
         std::string line = pc_.screen.Row(row - 1);
         return line.erase(line.find_last_not_of(' ') + 1);
     }
+    // The settings and clicks after the keys 2224677778899q.
+    void ExpectTogglesAndCyclesTyped() const {
+        EXPECT_EQ(Text(3, 73, 1), "D");
+        EXPECT_EQ(Text(5, 44, 1), "I");
+        EXPECT_EQ(Text(7, 42, 1), "I");
+        EXPECT_EQ(Text(8, 60, 1), "U");
+        EXPECT_EQ(Text(9, 68, 1), "U");
+        EXPECT_EQ(Text(10, 63, 1), "N");
+        EXPECT_EQ(Sounds(), std::vector<Sound>(13, kClick));
+    }
     std::string SavedValues() const { return folder_.Read("scrtidy").substr(kHead.size() + 4, 14); }
 
     TempFolder folder_;
@@ -157,26 +167,13 @@ TEST_F(InstallMenuTest, AClickOnALineIsItsKey) {
     quit.column = 3;
     pc_.keyboard.PushMouse(quit);
     EXPECT_EQ(Run().next, InstallOutcome::Next::End);
-    // As TogglesAndCyclesClick types it: 2224677778899q.
-    EXPECT_EQ(Text(3, 73, 1), "D");
-    EXPECT_EQ(Text(5, 44, 1), "I");
-    EXPECT_EQ(Text(7, 42, 1), "I");
-    EXPECT_EQ(Text(8, 60, 1), "U");
-    EXPECT_EQ(Text(9, 68, 1), "U");
-    EXPECT_EQ(Text(10, 63, 1), "N");
-    EXPECT_EQ(Sounds(), std::vector<Sound>(13, kClick));
+    ExpectTogglesAndCyclesTyped();  // as TogglesAndCyclesClick types it
 }
 
 TEST_F(InstallMenuTest, TogglesAndCyclesClick) {
     Type("2224677778899q");
     EXPECT_EQ(Run().next, InstallOutcome::Next::End);
-    EXPECT_EQ(Text(3, 73, 1), "D");
-    EXPECT_EQ(Text(5, 44, 1), "I");
-    EXPECT_EQ(Text(7, 42, 1), "I");
-    EXPECT_EQ(Text(8, 60, 1), "U");
-    EXPECT_EQ(Text(9, 68, 1), "U");
-    EXPECT_EQ(Text(10, 63, 1), "N");
-    EXPECT_EQ(Sounds(), std::vector<Sound>(13, kClick));
+    ExpectTogglesAndCyclesTyped();
     EXPECT_EQ(SavedValues(), "KVFBAK2F CLU  ");
 }
 
