@@ -7,8 +7,8 @@ namespace logtot {
 ItemReader::ItemReader(ByteSource& source, std::size_t bufferSize)
     : source_(source),
       size_(bufferSize),
-      buffer_(bufferSize + kStopBlock),
-      marks_(bufferSize / kStopBlock + 3) {
+      buffer_(std::make_unique_for_overwrite<char[]>(bufferSize + kStopBlock)),
+      marks_(std::make_unique<std::uint64_t[]>(bufferSize / kStopBlock + 3)) {
     MarkBuffer();
 }
 
@@ -17,7 +17,7 @@ bool ItemReader::Refill() {
         return false;
     }
     std::size_t got = 0;
-    error_ = source_.Read(buffer_.data(), size_, got);
+    error_ = source_.Read(buffer_.get(), size_, got);
     at_ = 0;
     end_ = error_ == 0 ? got : 0;
     ended_ = error_ != 0 || got < size_;
@@ -26,17 +26,12 @@ bool ItemReader::Refill() {
 }
 
 void ItemReader::MarkBuffer() {
-    buffer_[end_] = '\0';
-    MarkStops(buffer_.data(), end_ / kStopBlock + 1, marks_.data());
+    std::memset(buffer_.get() + end_, 0, kStopBlock);
+    MarkStops(buffer_.get(), end_ / kStopBlock + 1, marks_.get());
 }
 
 std::size_t ItemReader::NextStop(std::size_t from) const {
-    MarkWalk marks(marks_.data(), from);
-    std::size_t stop = marks.Next();
-    while (!IsStop(buffer_[stop])) {
-        stop = marks.Next();
-    }
-    return stop;
+    return MarkWalk(marks_.get(), from).Next();
 }
 
 void ItemReader::TakeLineFeedAfterReturn() {
@@ -63,12 +58,12 @@ void ItemReader::SkipBlanks() {
 
 void ItemReader::Gather(std::size_t start) {
     gathering_ = true;
-    gathered_.append(buffer_.data() + start, at_ - start);
+    gathered_.append(buffer_.get() + start, at_ - start);
 }
 
 std::string_view ItemReader::Finish(std::size_t start) {
     if (!gathering_) {
-        return {buffer_.data() + start, at_ - start};
+        return {buffer_.get() + start, at_ - start};
     }
     Gather(start);
     return gathered_;
@@ -102,8 +97,8 @@ std::string_view ItemReader::Quoted() {
     std::size_t start = ++at_;
     for (;;) {
         const auto* quote =
-            static_cast<const char*>(std::memchr(buffer_.data() + at_, '"', end_ - at_));
-        at_ = quote != nullptr ? static_cast<std::size_t>(quote - buffer_.data()) : end_;
+            static_cast<const char*>(std::memchr(buffer_.get() + at_, '"', end_ - at_));
+        at_ = quote != nullptr ? static_cast<std::size_t>(quote - buffer_.get()) : end_;
         Gather(start);
         if (quote != nullptr) {
             break;

@@ -13,9 +13,9 @@
 // The file is read in large pieces; an item comes back as a view that lasts until the next one.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "logtot/byte_source.h"
 #include "logtot/stop_bits.h"
@@ -50,7 +50,8 @@ class ItemReader {
     // True when a byte is ready at the read position, reading the next piece if need be.
     bool Fill() { return at_ < end_ || Refill(); }
     bool Refill();
-    // Puts the NUL after what was read and marks the buffer's stop bytes.
+    // Clears the bytes after what was read, the first of them the NUL that ends every walk, and
+    // marks the stop bytes.
     void MarkBuffer();
     void TakeLineFeedAfterReturn();
     void SkipBlanks();
@@ -67,41 +68,41 @@ class ItemReader {
     // read is the last of them, so that no test of the end is needed before it.
     template <typename Take>
     void TakeWholeItems(Take& take) {
-        const char* bytes = buffer_.data();
-        MarkWalk marks(marks_.data(), at_);
+        const char* bytes = buffer_.get();
+        MarkWalk marks(marks_.get(), at_);
         std::size_t at = at_;
-        bool lineFeedMayFollow = lineFeedMayFollow_;
-        if (lineFeedMayFollow && bytes[at] == '\n') {
+        if (lineFeedMayFollow_ && bytes[at] == '\n') {
             marks.Skip();
             ++at;
-            lineFeedMayFollow = false;
+            lineFeedMayFollow_ = false;
         }
+        const std::size_t first = at;
         for (;;) {
             std::size_t start = at;
-            while (bytes[start] == ' ') {
-                ++start;
+            if ((bytes[start] | 2) == '"') {  // a blank or a quote
+                while (bytes[start] == ' ') {
+                    ++start;
+                }
+                if (bytes[start] == '"') {
+                    break;
+                }
             }
-            if (bytes[start] == '"') {
-                break;
-            }
-            std::size_t stop = marks.Next();
-            while (bytes[stop] != '\r' && !IsStop(bytes[stop])) {
-                stop = marks.Next();  // another control byte, part of the item
-            }
-            if (bytes[stop] == '\0') {
+            const std::size_t stop = marks.Next();
+            const char end = bytes[stop];
+            if (end == '\0') {
                 break;
             }
             at = stop + 1;
-            lineFeedMayFollow = bytes[stop] == '\r';
-            if (lineFeedMayFollow && bytes[at] == '\n') {
+            if (end == '\r' && bytes[at] == '\n') {
                 marks.Skip();
                 ++at;
-                lineFeedMayFollow = false;
             }
             take(std::string_view(bytes + start, stop - start));
         }
+        if (at != first) {
+            lineFeedMayFollow_ = bytes[at - 1] == '\r';
+        }
         at_ = at;
-        lineFeedMayFollow_ = lineFeedMayFollow;
     }
 
     // The place of the first stop byte from `from` on, at most the end of what was read.
@@ -109,11 +110,12 @@ class ItemReader {
 
     ByteSource& source_;
     std::size_t size_;
-    // What was read, a NUL, and as many bytes more as the search of the last block looks at.
-    std::vector<char> buffer_;
+    // What was read, a NUL, and as many bytes more as the marking of the last block looks at.
+    // Left as they are until read into: only the bytes after what was read are set.
+    std::unique_ptr<char[]> buffer_;
     // The stop marks of the buffer up to its NUL, a word to each 64 bytes, and two words more
     // that a walk may look at.
-    std::vector<std::uint64_t> marks_;
+    std::unique_ptr<std::uint64_t[]> marks_;
     std::size_t at_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;

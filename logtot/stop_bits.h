@@ -15,13 +15,7 @@ constexpr bool IsStop(char c) {
     return c == ',' || c == '\r' || c == '\n' || c == '\0';
 }
 
-// What MarkStops marks: a comma, a byte from 0 to 13 or one from 128 on (a single comparison
-// of signed bytes), so that the few others among them must be told apart with IsStop.
-constexpr bool MayStop(char c) {
-    return static_cast<signed char>(c) < 14 || c == ',';
-}
-
-// Sets bit i of marks[k] when byte k * 64 + i of `bytes` may be a stop byte. Reads blocks * 64
+// Sets bit i of marks[k] when byte k * 64 + i of `bytes` is a stop byte. Reads blocks * 64
 // bytes and writes `blocks` words, in the fastest way the processor allows: the log pass
 // spends much of its time here.
 void MarkStops(const char* bytes, std::size_t blocks, std::uint64_t* marks);

@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace logtot {
 namespace {
 
 // Every byte value at every place of a block, in each way this processor runs: exactly the
-// bytes that may stop an item are marked, each at its own place.
-TEST(StopBits, EveryWayMarksTheBytesThatMayStop) {
+// comma, CR, LF and NUL are marked, each at its own place.
+TEST(StopBits, EveryWayMarksTheStopBytes) {
+    const std::string_view stops(",\r\n\0", 4);
     std::string bytes;
     for (int round = 0; round < 2 * static_cast<int>(kStopBlock); ++round) {
         for (int value = 0; value < 256; ++value) {
@@ -23,11 +25,10 @@ TEST(StopBits, EveryWayMarksTheBytesThatMayStop) {
         way(bytes.data(), blocks, marks.data());
         for (std::size_t at = 0; at < bytes.size(); ++at) {
             const bool marked = (marks[at / kStopBlock] >> (at % kStopBlock) & 1) != 0;
-            ASSERT_EQ(marked, MayStop(bytes[at]))
+            ASSERT_EQ(marked, stops.find(bytes[at]) != std::string_view::npos)
                 << "byte " << int(bytes[at] & 0xff) << " at " << at;
         }
     }
-    EXPECT_TRUE(MayStop(',') && MayStop('\r') && MayStop('\n') && MayStop('\0'));
 }
 
 TEST(StopBits, AWalkMeetsTheMarksInOrder) {
