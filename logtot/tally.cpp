@@ -16,6 +16,12 @@ SelectedMonth MonthFromReply(std::string_view reply) {
     return {{reply[0], reply[1]}, {reply[3], reply[4]}};
 }
 
+Tally::Tally(SelectedMonth month) {
+    char columns[sizeof monthColumns_] = {month.month[0], month.month[1], 0, 0, 0, 0,
+                                          month.year[0],  month.year[1]};
+    std::memcpy(&monthColumns_, columns, sizeof columns);
+}
+
 std::string SystemKey(std::string_view record) {
     std::string key(record.substr(0, kNameLength));
     return key.append(record.substr(kPhoneStart, kPhoneLength));

@@ -42,7 +42,7 @@ std::string SystemKey(std::string_view record);
 
 class Tally {
   public:
-    explicit Tally(SelectedMonth month) : month_(month) {}
+    explicit Tally(SelectedMonth month);
 
     // Counts the record when it is of the selected month; any other record is passed over.
     void Add(std::string_view record) {
@@ -55,26 +55,24 @@ class Tally {
     const std::vector<IncompleteEntry>& incomplete() const { return incomplete_; }
 
   private:
-    // The four characters compared at once, with one branch: most records are of another
-    // month, in no order that a processor could foresee.
+    // The eight characters from the month's column on, of which the month's two and the year's
+    // two are compared at once, with one branch: most records are of another month, in no
+    // order that a processor could foresee.
+    static constexpr std::uint64_t kMonthAndYear = 0xffff00000000ffff;
+    static_assert(kYearColumn - kMonthColumn == 6);
     bool Matches(std::string_view record) const {
         if (record.size() < kShortestMatch) {
             return false;
         }
-        const char* at = record.data();
-        return ((Pair(at + kMonthColumn) ^ Pair(month_.month)) |
-                (Pair(at + kYearColumn) ^ Pair(month_.year))) == 0;
-    }
-    static std::uint16_t Pair(const char* characters) {
-        std::uint16_t pair;
-        std::memcpy(&pair, characters, sizeof pair);
-        return pair;
+        std::uint64_t columns;
+        std::memcpy(&columns, record.data() + kMonthColumn, sizeof columns);
+        return ((columns ^ monthColumns_) & kMonthAndYear) == 0;
     }
     void Count(std::string_view record);
     void AddCall(std::string_view record);
     void AddIncomplete(std::string_view record);
 
-    SelectedMonth month_;
+    std::uint64_t monthColumns_ = 0;  // the selected month and year where a record holds them
     std::vector<SystemEntry> systems_;
     std::vector<IncompleteEntry> incomplete_;
     KeyIndex systemSlots_;
