@@ -26,6 +26,8 @@ TEST(Tally, OnlyRecordsOfTheMonthCount) {
     tally.Add(Record("Blue Heron BBS", "555-0142", "03/14/92", "00:05:30"));
     tally.Add(Record("Blue Heron BBS", "555-0142", "04/14/92", "00:05:30"));
     tally.Add(Record("Blue Heron BBS", "555-0142", "03/14/91", "00:05:30"));
+    tally.Add(Record("Blue Heron BBS", "555-0142", "13/14/92", "00:05:30"));
+    tally.Add(Record("Blue Heron BBS", "555-0142", "03/14/82", "00:05:30"));
     tally.Add(Record("Blue Heron BBS", "555-0142", "03-14-92", "00:01:00"));
     tally.Add("  short line");
     tally.Add("");
