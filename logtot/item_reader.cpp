@@ -4,10 +4,19 @@
 
 namespace logtot {
 
+namespace {
+
+// After what was read: the NUL, the rest of its block, and the bytes after it that the month's
+// marks look at.
+constexpr std::size_t kPadding = 2 * kStopBlock;
+static_assert(kPadding >= kStopBlock + kMonthColumn + 1);
+
+}  // namespace
+
 ItemReader::ItemReader(ByteSource& source, std::size_t bufferSize)
     : source_(source),
       size_(bufferSize),
-      buffer_(std::make_unique_for_overwrite<char[]>(bufferSize + kStopBlock)),
+      buffer_(std::make_unique_for_overwrite<char[]>(bufferSize + kPadding)),
       marks_(std::make_unique<std::uint64_t[]>(bufferSize / kStopBlock + 3)) {
     MarkBuffer();
 }
@@ -21,13 +30,62 @@ bool ItemReader::Refill() {
     at_ = 0;
     end_ = error_ == 0 ? got : 0;
     ended_ = error_ != 0 || got < size_;
+    readAny_ = readAny_ || end_ > 0;
     MarkBuffer();
     return end_ > 0;
 }
 
 void ItemReader::MarkBuffer() {
-    std::memset(buffer_.get() + end_, 0, kStopBlock);
-    MarkStops(buffer_.get(), end_ / kStopBlock + 1, marks_.get());
+    std::memset(buffer_.get() + end_, 0, kPadding);
+    const std::size_t blocks = end_ / kStopBlock + 1;
+    if (!skimming_) {
+        MarkStops(buffer_.get(), blocks, marks_.get());
+        return;
+    }
+    if (!slow_) {
+        const std::size_t words = size_ / kStopBlock + 3;
+        slow_ = std::make_unique_for_overwrite<std::uint64_t[]>(words);
+        month_marks_ = std::make_unique_for_overwrite<std::uint64_t[]>(words);
+        held_words_ = std::make_unique_for_overwrite<HeldWord[]>(words);
+    }
+    MarkForSkim(buffer_.get(), blocks, month_, {marks_.get(), slow_.get(), month_marks_.get()});
+}
+
+bool ItemReader::LastStop(std::size_t from, std::size_t& stop) const {
+    if (from >= end_) {
+        return false;
+    }
+    std::size_t k = (end_ - 1) / kStopBlock;
+    std::uint64_t word =
+        marks_[k] & ~std::uint64_t{0} >> (kStopBlock - 1 - (end_ - 1) % kStopBlock);
+    while (word == 0) {
+        if (k == from / kStopBlock) {
+            return false;
+        }
+        word = marks_[--k];
+    }
+    stop = k * kStopBlock + kStopBlock - 1 - static_cast<unsigned>(std::countl_zero(word));
+    return stop >= from;
+}
+
+// An LF at the read position that ends the line of the item before counts here as an empty item:
+// no character, and not of the month.
+bool ItemReader::Skim() {
+    const std::size_t from = at_;
+    std::size_t to = 0;
+    if (!LastStop(from, to)) {
+        return false;
+    }
+    const Skimmed found =
+        SkimWords({marks_.get(), slow_.get(), month_marks_.get()}, from, to, held_words_.get());
+    if (found.barred) {
+        return false;
+    }
+    held_ = found.held;
+    characters_ += to + 1 - from - found.stops;
+    at_ = to + 1;
+    lineFeedMayFollow_ = buffer_[to] == '\r';
+    return true;
 }
 
 std::size_t ItemReader::NextStop(std::size_t from) const {

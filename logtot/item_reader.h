@@ -43,6 +43,37 @@ class ItemReader {
             take(item);
         }
     }
+    // Reads every item left as ForEach does, for a pass that counts only the characters of
+    // most items: take(item) is called, in order, for each item that holds `month` in its
+    // month columns, and may be called for others. Where a buffer holds no item that begins
+    // with a blank or a quote and no NUL, its other items are passed over without being taken.
+    template <typename Take>
+    bool ForEachOfMonth(const SelectedMonth& month, Take&& take) {
+        month_ = month;
+        skimming_ = true;
+        MarkBuffer();
+        auto counted = [&](std::string_view item) {
+            characters_ += item.size();
+            take(item);
+        };
+        for (;;) {
+            if (Skim()) {
+                TakeHeld(take);
+            } else {
+                TakeWholeItems(counted);
+            }
+            std::string_view item;
+            if (!Next(item)) {
+                return error_ == 0;
+            }
+            counted(item);
+        }
+    }
+    // The characters of the items that ForEachOfMonth read, taken or not.
+    std::uint64_t characters() const { return characters_; }
+    // Whether any byte was read: then there was an item at least.
+    bool readAny() const { return readAny_; }
+
     // 0, or the DOS error code of the read that failed.
     int error() const { return error_; }
 
@@ -107,6 +138,25 @@ class ItemReader {
 
     // The place of the first stop byte from `from` on, at most the end of what was read.
     std::size_t NextStop(std::size_t from) const;
+    // The place of the last stop byte before the end of what was read, if there is one from
+    // `from` on.
+    bool LastStop(std::size_t from, std::size_t& stop) const;
+    // Passes over the items that lie whole in the buffer, counting their characters, and notes
+    // those that begin where the month is marked. False, with nothing done, where
+    // the buffer has no whole item or one of them begins with a blank or a quote or holds a NUL.
+    bool Skim();
+    // Takes the items that Skim noted.
+    template <typename Take>
+    void TakeHeld(Take& take) {
+        const char* bytes = buffer_.get();
+        for (std::size_t i = 0; i < held_; ++i) {
+            for (std::uint64_t starts = held_words_[i].starts; starts != 0; starts &= starts - 1) {
+                const std::size_t start = held_words_[i].word * kStopBlock +
+                                          static_cast<unsigned>(std::countr_zero(starts));
+                take(std::string_view(bytes + start, NextStop(start) - start));
+            }
+        }
+    }
 
     ByteSource& source_;
     std::size_t size_;
@@ -114,8 +164,17 @@ class ItemReader {
     // Left as they are until read into: only the bytes after what was read are set.
     std::unique_ptr<char[]> buffer_;
     // The stop marks of the buffer up to its NUL, a word to each 64 bytes, and two words more
-    // that a walk may look at.
+    // that a walk may look at; and where ForEachOfMonth reads, the marks of SkimMarks.
     std::unique_ptr<std::uint64_t[]> marks_;
+    std::unique_ptr<std::uint64_t[]> slow_;
+    std::unique_ptr<std::uint64_t[]> month_marks_;
+    bool skimming_ = false;
+    SelectedMonth month_{};
+    // The items that Skim noted.
+    std::unique_ptr<HeldWord[]> held_words_;
+    std::size_t held_ = 0;
+    std::uint64_t characters_ = 0;
+    bool readAny_ = false;
     std::size_t at_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;

@@ -32,18 +32,26 @@ Status RunLogPass(console::Console& console, const console::Clock& clock, dos::F
     ShowLogSize(console, log);
     FileSource source(log);
     ItemReader reader(source);
-    console::Throttle throttle(clock, console::kProgressInterval);
     const bool terminal = console.IsTerminal();
     std::int64_t bytesRead = 0;
     bool anyRecord = false;
-    const bool read = reader.ForEach([&](std::string_view record) {
-        bytesRead += static_cast<std::int64_t>(record.size());
-        anyRecord = true;
-        if (terminal && throttle.Due()) {
-            ShowProcessing(console, bytesRead);
-        }
-        tally.Add(record);
-    });
+    bool read = false;
+    if (terminal) {
+        console::Throttle throttle(clock, console::kProgressInterval);
+        read = reader.ForEach([&](std::string_view record) {
+            bytesRead += static_cast<std::int64_t>(record.size());
+            anyRecord = true;
+            if (throttle.Due()) {
+                ShowProcessing(console, bytesRead);
+            }
+            tally.Add(record);
+        });
+    } else {
+        read = reader.ForEachOfMonth(tally.month(),
+                                     [&](std::string_view record) { tally.Add(record); });
+        bytesRead = static_cast<std::int64_t>(reader.characters());
+        anyRecord = reader.readAny();
+    }
     if (!read) {
         return FailedWith(reader.error());
     }

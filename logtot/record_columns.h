@@ -17,4 +17,10 @@ constexpr std::size_t kShortestComplete = 75;
 constexpr std::size_t kTimeColumn = 71;  // columns 72-79 hold HH:MM:SS
 constexpr std::size_t kTimeLength = 9;
 
+// The selected month, MM/YY: MM is compared with the record's month, YY with its year.
+struct SelectedMonth {
+    char month[2];
+    char year[2];
+};
+
 }  // namespace logtot

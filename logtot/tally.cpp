@@ -16,7 +16,7 @@ SelectedMonth MonthFromReply(std::string_view reply) {
     return {{reply[0], reply[1]}, {reply[3], reply[4]}};
 }
 
-Tally::Tally(SelectedMonth month) {
+Tally::Tally(SelectedMonth month) : month_(month) {
     char columns[sizeof monthColumns_] = {month.month[0], month.month[1], 0, 0, 0, 0,
                                           month.year[0],  month.year[1]};
     std::memcpy(&monthColumns_, columns, sizeof columns);

@@ -16,11 +16,6 @@
 
 namespace logtot {
 
-// The selected month, MM/YY: MM is compared with the record's month, YY with its year.
-struct SelectedMonth {
-    char month[2];
-    char year[2];
-};
 SelectedMonth MonthFromReply(std::string_view reply);  // a reply of 5 characters
 
 struct SystemEntry {
@@ -51,6 +46,7 @@ class Tally {
         }
     }
 
+    const SelectedMonth& month() const { return month_; }
     const std::vector<SystemEntry>& systems() const { return systems_; }
     const std::vector<IncompleteEntry>& incomplete() const { return incomplete_; }
 
@@ -72,6 +68,7 @@ class Tally {
     void AddCall(std::string_view record);
     void AddIncomplete(std::string_view record);
 
+    SelectedMonth month_;
     std::uint64_t monthColumns_ = 0;  // the selected month and year where a record holds them
     std::vector<SystemEntry> systems_;
     std::vector<IncompleteEntry> incomplete_;

@@ -1,5 +1,7 @@
 #include "logtot/item_reader.h"
 
+#include "logtot/tests/test_support.h"
+
 #include <gtest/gtest.h>
 #include <algorithm>
 
@@ -108,6 +110,75 @@ TEST(ItemReader, LongItemsEndWhereTheirStopIs) {
             EXPECT_EQ(ItemsOf(bytes, size), expected) << length << " " << size;
         }
     }
+}
+
+// The items of a month as the log pass reads them, passing over others where it can: it must
+// take every item holding the month in its month columns, in order, and count the characters
+// of all.
+void ExpectSkimmingTakesTheMonth(std::string_view bytes, std::size_t bufferSize) {
+    const SelectedMonth month = {{'0', '3'}, {'9', '2'}};
+    auto ofMonth = [](std::string_view item) {
+        return item.size() >= kMonthColumn + 2 && item.substr(kMonthColumn, 2) == "03";
+    };
+    Items expected;
+    std::uint64_t characters = 0;
+    for (const std::string& item : ItemsOf(bytes, bufferSize)) {
+        characters += item.size();
+        if (ofMonth(item)) {
+            expected.push_back(item);
+        }
+    }
+    TextSource source(bytes);
+    ItemReader reader(source, bufferSize);
+    Items taken;
+    EXPECT_TRUE(reader.ForEachOfMonth(month, [&](std::string_view item) {
+        if (ofMonth(item)) {
+            taken.emplace_back(item);
+        }
+    }));
+    EXPECT_EQ(taken, expected) << bufferSize;
+    EXPECT_EQ(reader.characters(), characters) << bufferSize;
+    EXPECT_EQ(reader.readAny(), !bytes.empty());
+}
+
+// Logs of records of the month and others, with all that keeps a buffer from being passed over
+// (blanks and quotes that begin items, NULs) and all that is passed over (commas, CRs and LFs
+// of every sort, blanks and quotes inside items), in buffers of every size.
+TEST(ItemReader, SkimmingTakesTheItemsOfTheMonth) {
+    const std::string record =
+        testing::Record("Blue Heron BBS", "555-0142", "03/14/92", "00:05:30");
+    const std::string other = testing::Record("Owl Roost", "555-0110", "04/14/92", "00:01:00");
+    const std::string pieces[] = {record + "\r\n",
+                                  other + "\r\n",
+                                  record + "\n",
+                                  other + ",",
+                                  record + "\r",
+                                  "\r\n",
+                                  "\n",
+                                  ",",
+                                  " " + record + "\r\n",
+                                  "\"" + record + "\"\r\n",
+                                  record.substr(0, 30) + "\0"s + record.substr(30) + "\r\n",
+                                  "a\"b c,",
+                                  "\"q\"" + record + "\r\n",
+                                  record.substr(0, 45) + "\r\n"};
+    for (const std::string& piece : pieces) {
+        ExpectSkimmingTakesTheMonth(piece + piece, 1 << 17);
+    }
+    unsigned seed = 5;
+    for (int round = 0; round < 40; ++round) {
+        std::string bytes;
+        for (int i = 0; i < 60; ++i) {
+            seed = seed * 1103515245 + 12345;
+            // Mostly plain records, so that most buffers are passed over.
+            const unsigned pick = (seed >> 16) % (round % 2 == 0 ? 5 : std::size(pieces));
+            bytes += pieces[pick];
+        }
+        for (std::size_t size : {1u, 7u, 64u, 100u, 128u, 1000u, 1u << 17}) {
+            ExpectSkimmingTakesTheMonth(bytes, size);
+        }
+    }
+    ExpectSkimmingTakesTheMonth("", 64);
 }
 
 class FailingSource final : public ByteSource {

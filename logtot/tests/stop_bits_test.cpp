@@ -20,13 +20,44 @@ TEST(StopBits, EveryWayMarksTheStopBytes) {
         }
     }
     const std::size_t blocks = bytes.size() / kStopBlock;
-    for (MarkStopsWay way : MarkStopsWays()) {
+    for (const MarkWay& way : MarkWays()) {
         std::vector<std::uint64_t> marks(blocks);
-        way(bytes.data(), blocks, marks.data());
+        way.stops(bytes.data(), blocks, marks.data());
         for (std::size_t at = 0; at < bytes.size(); ++at) {
             const bool marked = (marks[at / kStopBlock] >> (at % kStopBlock) & 1) != 0;
             ASSERT_EQ(marked, stops.find(bytes[at]) != std::string_view::npos)
                 << "byte " << int(bytes[at] & 0xff) << " at " << at;
+        }
+    }
+}
+
+bool Marked(const std::vector<std::uint64_t>& marks, std::size_t at) {
+    return (marks[at / kStopBlock] >> (at % kStopBlock) & 1) != 0;
+}
+
+// The same for the log pass's marks: stops, blanks, quotes and NULs, and the places 44 bytes
+// before the month's two characters, among every byte value and month characters put in at
+// every distance from each other.
+TEST(StopBits, EveryWayMarksForSkimming) {
+    const SelectedMonth month = {{'0', '3'}, {'9', '2'}};
+    std::string bytes;
+    for (int round = 0; round < 64; ++round) {
+        for (int value = 0; value < 256; ++value) {
+            bytes += static_cast<char>((value * 7 + round) % 256);
+            if ((value + round) % 5 == 0) {
+                bytes += (value + round) % 3 == 0 ? "03" : "0";
+            }
+        }
+    }
+    const std::size_t blocks = bytes.size() / kStopBlock - 1;  // the month's bytes are read after
+    for (const MarkWay& way : MarkWays()) {
+        std::vector<std::uint64_t> stops(blocks), slow(blocks), months(blocks);
+        way.skim(bytes.data(), blocks, month, {stops.data(), slow.data(), months.data()});
+        for (std::size_t at = 0; at < blocks * kStopBlock; ++at) {
+            const char c = bytes[at];
+            ASSERT_EQ(Marked(stops, at), IsStop(c)) << at;
+            ASSERT_EQ(Marked(slow, at), c == ' ' || c == '"' || c == '\0') << at;
+            ASSERT_EQ(Marked(months, at), bytes.compare(at + 44, 2, "03") == 0) << at;
         }
     }
 }
