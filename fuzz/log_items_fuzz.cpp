@@ -1,8 +1,9 @@
 // The call log from any bytes: the first four bytes choose the month (MM, YY) and the size of
 // the reader's buffer, the rest is the log. The item reader gives the same items whatever its
 // buffer size, one at a time or all in one go, and the items a plain byte-by-byte reading of
-// its rules gives; the tally counts every record of the month once, in one list or the other;
-// both reports can be made of it.
+// its rules gives; read as the log pass reads it, passing over the records of other months, it
+// takes the same records of the month and counts the same characters; the tally counts every
+// record of the month once, in one list or the other; both reports can be made of it.
 
 #include <cstddef>
 #include <cstdint>
@@ -123,6 +124,33 @@ bool OfTheMonth(std::string_view record, std::string_view month) {
            record.substr(50, 2) == month.substr(2, 2);
 }
 
+// The log read as the log pass reads it: the records of the month are those of the items, and
+// the characters those of all items.
+void CheckSkimming(std::string_view log, std::size_t bufferSize, std::string_view month,
+                   const Items& items) {
+    Items expected;
+    std::uint64_t characters = 0;
+    for (const std::string& item : items) {
+        characters += item.size();
+        if (OfTheMonth(item, month)) {
+            expected.push_back(item);
+        }
+    }
+    const std::string reply = std::string(month.substr(0, 2)) + "/" + std::string(month.substr(2));
+    logtot::TextSource source(log);
+    logtot::ItemReader reader(source, bufferSize);
+    Items taken;
+    const bool read =
+        reader.ForEachOfMonth(logtot::MonthFromReply(reply), [&](std::string_view item) {
+            if (OfTheMonth(item, month)) {
+                taken.emplace_back(item);
+            }
+        });
+    Check(read, "text in memory reads without fault");
+    Check(taken == expected, "passing over other months takes the same records of the month");
+    Check(reader.characters() == characters, "passing over other months counts every character");
+}
+
 void CheckTally(const Items& records, std::string_view month) {
     const std::string reply = std::string(month.substr(0, 2)) + "/" + std::string(month.substr(2));
     logtot::Tally tally(logtot::MonthFromReply(reply));
@@ -166,6 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(TakeItems(log, bufferSize) == items, "the buffer size does not change the items");
     Check(ReadItems(log, bufferSize) == items, "items one at a time are the same");
     Check(ReferenceReader(log).All() == items, "the items follow the reading rules");
+    CheckSkimming(log, 1 << 16, month, items);
+    CheckSkimming(log, bufferSize, month, items);
     CheckTally(items, month);
     return 0;
 }
