@@ -4,6 +4,9 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
 #endif
 
 namespace logtot {
@@ -224,13 +227,33 @@ void MarkForSkimSse2(const char* bytes, std::size_t blocks, const SelectedMonth&
     }
 }
 
+// What the processor and the system let a program use. The C library has asked the processor
+// already, as it starts every program: asking again costs a trip to the host in a virtual
+// machine, many times over.
+#if __has_include(<sys/platform/x86.h>)
+bool HasAvx2() {
+    return CPU_FEATURE_ACTIVE(AVX2);
+}
+bool HasAvx512() {
+    return CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512BW);
+}
+bool HasBmi() {
+    return CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(BMI1);
+}
+#else
+bool HasAvx2() {
+    return __builtin_cpu_supports("avx2");
+}
 bool HasAvx512() {
     return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
 }
+bool HasBmi() {
+    return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+}
+#endif
 
 auto WordsWay() {
-    const bool bmi = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
-    return bmi ? SkimWordsBmi : SkimWordsPlainly;
+    return HasBmi() ? SkimWordsBmi : SkimWordsPlainly;
 }
 #endif
 
@@ -239,7 +262,7 @@ MarkWay FastestWay() {
     if (HasAvx512()) {
         return {MarkStopsAvx512, MarkForSkimAvx512, WordsWay()};
     }
-    if (__builtin_cpu_supports("avx2")) {
+    if (HasAvx2()) {
         return {MarkStopsAvx2, MarkForSkimAvx2, WordsWay()};
     }
     return {MarkStopsSse2, MarkForSkimSse2, WordsWay()};
@@ -272,7 +295,7 @@ std::vector<MarkWay> MarkWays() {
     std::vector<MarkWay> ways = {{MarkStopsPlainly, MarkForSkimPlainly, SkimWordsPlainly}};
 #if defined(__x86_64__)
     ways.push_back({MarkStopsSse2, MarkForSkimSse2, WordsWay()});
-    if (__builtin_cpu_supports("avx2")) {
+    if (HasAvx2()) {
         ways.push_back({MarkStopsAvx2, MarkForSkimAvx2, WordsWay()});
     }
     if (HasAvx512()) {
