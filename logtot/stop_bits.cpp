@@ -5,7 +5,9 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #if __has_include(<sys/platform/x86.h>)
+#define _Bool bool  // the C library writes this header in C, which GCC lets C++ read too
 #include <sys/platform/x86.h>
+#undef _Bool
 #endif
 #endif
 
