@@ -47,6 +47,17 @@ void MarkForSkimPlainly(const char* bytes, std::size_t blocks, const SelectedMon
     }
 }
 
+// The marks of a word moved up by one place, the last mark of the word before coming in at the
+// bottom: one instruction where the processor has a double shift.
+std::uint64_t ShiftedIn(std::uint64_t word, std::uint64_t before) {
+#if defined(__SIZEOF_INT128__)
+    const unsigned __int128 both = static_cast<unsigned __int128>(word) << kStopBlock | before;
+    return static_cast<std::uint64_t>(both >> (kStopBlock - 1));
+#else
+    return word << 1 | before >> (kStopBlock - 1);
+#endif
+}
+
 [[gnu::always_inline]] inline Skimmed SkimWordsHere(const SkimMarks& marks, std::size_t from,
                                                     std::size_t to, HeldWord* held) {
     Skimmed found{false, 0};
@@ -55,7 +66,7 @@ void MarkForSkimPlainly(const char* bytes, std::size_t blocks, const SelectedMon
     auto word = [&](std::size_t k, std::uint64_t keep, std::uint64_t first) {
         const std::uint64_t stops = marks.stops[k];
         const std::uint64_t here = stops & keep;
-        const std::uint64_t starts = ((stops << 1 | before >> (kStopBlock - 1)) & keep) | first;
+        const std::uint64_t starts = (ShiftedIn(stops, before) & keep) | first;
         before = stops;
         barred |= (starts | here) & marks.slow[k];
         if (const std::uint64_t month = starts & marks.month[k]) {
