@@ -67,7 +67,7 @@ Status ReadConfiguration(const dos::Environment& environment, Configuration& con
         return status;
     }
     TextSource source(bytes);
-    ItemReader reader(source);
+    ItemReader reader(source, bytes.size() + 1);  // all of it in one read
     for (std::string* slot :
          {&configuration.logPath, &configuration.outputChoice, &configuration.outputPath}) {
         std::string_view item;

@@ -17,7 +17,7 @@ ItemReader::ItemReader(ByteSource& source, std::size_t bufferSize)
     : source_(source),
       size_(bufferSize),
       buffer_(std::make_unique_for_overwrite<char[]>(bufferSize + kPadding)),
-      marks_(std::make_unique<std::uint64_t[]>(bufferSize / kStopBlock + 3)) {
+      marks_(std::make_unique_for_overwrite<std::uint64_t[]>(bufferSize / kStopBlock + 3)) {
     MarkBuffer();
 }
 
@@ -38,6 +38,8 @@ bool ItemReader::Refill() {
 void ItemReader::MarkBuffer() {
     std::memset(buffer_.get() + end_, 0, kPadding);
     const std::size_t blocks = end_ / kStopBlock + 1;
+    marks_[blocks] = 0;
+    marks_[blocks + 1] = 0;
     if (!skimming_) {
         MarkStops(buffer_.get(), blocks, marks_.get());
         return;
