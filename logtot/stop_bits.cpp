@@ -231,9 +231,10 @@ void MarkForSkimSse2(const char* bytes, std::size_t blocks, const SelectedMonth&
     for (std::size_t k = 0; k < blocks; ++k, bytes += kStopBlock) {
         const __m512i block = _mm512_loadu_si512(bytes);
         marks.stops[k] = _mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(table, block), block);
-        marks.slow[k] = _mm512_cmpeq_epi8_mask(_mm512_or_si512(block, _mm512_set1_epi8(2)),
-                                               _mm512_set1_epi8('"')) |
-                        _mm512_testn_epi8_mask(block, block);
+        marks.slow[k] =
+            _kor_mask64(_mm512_cmpeq_epi8_mask(_mm512_or_si512(block, _mm512_set1_epi8(2)),
+                                               _mm512_set1_epi8('"')),
+                        _mm512_testn_epi8_mask(block, block));
         const char* at = bytes + kMonthColumn;
         __mmask64 holds = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(at), month0);
         marks.month[k] = _mm512_mask_cmpeq_epi8_mask(holds, _mm512_loadu_si512(at + 1), month1);
