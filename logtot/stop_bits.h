@@ -24,9 +24,9 @@ constexpr bool IsStop(char c) {
 void MarkStops(const char* bytes, std::size_t blocks, std::uint64_t* marks);
 
 // What the log pass marks in a buffer besides the stops, a bit to each byte as there: `slow`,
-// the bytes that no item passed over without being taken may begin with or hold (blank, double
-// quote, NUL); `month`, the places where an item that began there would hold the selected month
-// in its month columns (its year is not looked at here).
+// the blanks, double quotes and NULs, for no item may be passed over untaken that begins with a
+// blank or a quote or that holds a NUL; `month`, the places where an item that began there
+// would hold the selected month in its month columns (its year is not looked at here).
 struct SkimMarks {
     std::uint64_t* stops;
     std::uint64_t* slow;

@@ -62,6 +62,40 @@ TEST(StopBits, EveryWayMarksForSkimming) {
     }
 }
 
+// Every way of looking over the words finds what the plainest finds, over stretches that
+// begin and end at every place of a word.
+TEST(StopBits, EveryWayLooksOverTheWordsAlike) {
+    std::vector<std::uint64_t> stops(8), slow(8), months(8);
+    std::uint64_t seed = 3;
+    auto random = [&] {
+        seed = seed * 6364136223846793005 + 1442695040888963407;
+        return seed >> 11 & seed >> 29;  // a quarter of the bits set
+    };
+    const std::vector<MarkWay> ways = MarkWays();
+    for (int round = 0; round < 200; ++round) {
+        for (std::size_t k = 0; k < stops.size(); ++k) {
+            stops[k] = random();
+            slow[k] = round % 2 == 0 ? 0 : random() & random();
+            months[k] = random();
+        }
+        const SkimMarks marks = {stops.data(), slow.data(), months.data()};
+        const std::size_t from = (round * 37) % 200;
+        const std::size_t to = from + (round * 53) % 300;
+        std::vector<HeldWord> plain(8), held(8);
+        const Skimmed expected = ways[0].words(marks, from, to, plain.data());
+        for (const MarkWay& way : ways) {
+            const Skimmed found = way.words(marks, from, to, held.data());
+            ASSERT_EQ(found.barred, expected.barred) << round;
+            ASSERT_EQ(found.stops, expected.stops) << round;
+            ASSERT_EQ(found.held, expected.held) << round;
+            for (std::size_t i = 0; i < found.held; ++i) {
+                ASSERT_EQ(held[i].word, plain[i].word) << round;
+                ASSERT_EQ(held[i].starts, plain[i].starts) << round;
+            }
+        }
+    }
+}
+
 TEST(StopBits, AWalkMeetsTheMarksInOrder) {
     const std::vector<std::uint64_t> marks = {std::uint64_t{1} << 63 | 1, 0, 0, 6};
     MarkWalk walk(marks.data(), 1);
