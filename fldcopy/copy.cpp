@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::size_t kBlock = 1 << 20;
 constexpr std::uint64_t kWriteOutBlocks = 16;  // blocks written before the disk is asked for them
-constexpr std::uint64_t kPendingCounts = 1 << 13;  // counts put together in one write
+constexpr std::uint64_t kPendingCounts = 1 << 14;  // counts put together in one write
 
 std::size_t Size(const std::vector<char>& buffer, const char* end) {
     return static_cast<std::size_t>(end - buffer.data());
