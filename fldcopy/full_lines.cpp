@@ -104,7 +104,8 @@ constexpr bool PiecesFit() {
             return false;
         }
         for (std::size_t i = 0; i < kPiece; ++i) {
-            if (piece.index[i] != '\x80' && (piece.index[i] < 0 || piece.index[i] >= 16)) {
+            if (piece.index[i] != '\x80' &&
+                (piece.index[i] < 0 || piece.index[i] >= static_cast<int>(kPiece))) {
                 return false;
             }
             if (piece.record[i] != '\0') {
@@ -122,7 +123,6 @@ constexpr bool PiecesFit() {
 static_assert(PiecesFit());
 
 #if defined(__x86_64__)
-template <std::size_t K>
 [[gnu::target("ssse3")]] __m128i Vector(const std::array<char, kPiece>& bytes) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data()));
 }
@@ -140,15 +140,15 @@ template <std::size_t K>
     if constexpr (allRecord) {
         return feeds;
     } else {
-        return _mm_and_si128(feeds, Vector<K>(kPieceTable[K].record));
+        return _mm_and_si128(feeds, Vector(kPieceTable[K].record));
     }
 }
 
 template <std::size_t K>
 [[gnu::target("ssse3")]] void Store(char* at, __m128i loaded) {
-    const __m128i shuffled = _mm_shuffle_epi8(loaded, Vector<K>(kPieceTable[K].index));
+    const __m128i shuffled = _mm_shuffle_epi8(loaded, Vector(kPieceTable[K].index));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at + K * kPiece),
-                     _mm_or_si128(shuffled, Vector<K>(kPieceTable[K].literal)));
+                     _mm_or_si128(shuffled, Vector(kPieceTable[K].literal)));
 }
 
 // The output line of the line at `line`, at `at`, when the line holds exactly kRecordWidth
@@ -178,8 +178,8 @@ template <std::size_t... K>
     if (ahead.size() < kLineRoom) {
         return full;
     }
-    const char* const last = ahead.data() + ahead.size() - kLineRoom;
-    while (full.taken <= static_cast<std::size_t>(last - ahead.data()) && full.end < limit) {
+    const std::size_t lastStart = ahead.size() - kLineRoom;  // where a line may start at most
+    while (full.taken <= lastStart && full.end < limit) {
         const std::size_t taken = PutShuffledLine(ahead.data() + full.taken, full.end,
                                                   std::make_index_sequence<kPieces>());
         if (taken == 0) {
