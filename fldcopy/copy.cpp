@@ -121,10 +121,14 @@ CopyResult CopyRecords(dos::File& input, dos::OutputFile& output, console::Conso
     progress.Start();
     std::string_view record;
     while (result.writeError == 0) {
-        const FullLines full = PutFullLines(reader.Ahead(), lines.end(), lines.limit());
-        reader.Skip(full.taken);
-        progress.Count(full.lines);
-        if (!lines.Extend(full.end)) {
+        bool full = false;
+        if (MayTakeFullLine(reader.Ahead())) {
+            const FullLines taken = PutFullLines(reader.Ahead(), lines.end(), lines.limit());
+            reader.Skip(taken.taken);
+            progress.Count(taken.lines);
+            full = lines.Extend(taken.end);
+        }
+        if (!full) {
             if (!reader.Next(record)) {
                 break;
             }

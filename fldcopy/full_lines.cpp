@@ -158,13 +158,7 @@ template <std::size_t... K>
                                                      std::index_sequence<K...>) {
     const __m128i loaded[] = {Load<K>(line)...};
     const __m128i feeds = (LineFeeds<K>(loaded[K]) | ...);
-    const char* end = line + kRecordWidth;
-    std::size_t taken = 0;
-    if (end[0] == '\r' && end[1] == '\n') {
-        taken = kRecordWidth + 2;
-    } else if (end[0] == '\n' && end[-1] != '\r') {
-        taken = kRecordWidth + 1;
-    }
+    const std::size_t taken = FullLineLength(line);
     if (taken == 0 || _mm_movemask_epi8(feeds) != 0) {
         return 0;
     }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "fldcopy/fields.h"
+
 namespace fldcopy {
 
 // The room one output line may take from where it starts: the shuffles write whole 16-byte
@@ -17,6 +19,25 @@ struct FullLines {
     std::size_t lines = 0;  // lines put
     char* end = nullptr;    // the end of the lines put
 };
+
+// The bytes of the line at `line` with its line end, when a line end follows its first
+// kRecordWidth characters; otherwise 0. (A line feed among them is not looked for here.)
+inline std::size_t FullLineLength(const char* line) {
+    const char* end = line + kRecordWidth;
+    if (end[0] == '\r' && end[1] == '\n') {
+        return kRecordWidth + 2;
+    }
+    if (end[0] == '\n' && end[-1] != '\r') {
+        return kRecordWidth + 1;
+    }
+    return 0;
+}
+
+// A quick look, before PutFullLines is called, whether it may take the line at the start of
+// `ahead`, so that lines of other lengths cost next to nothing more.
+inline bool MayTakeFullLine(std::string_view ahead) {
+    return ahead.size() >= kLineRoom && FullLineLength(ahead.data()) != 0;
+}
 
 // Puts the output lines for the lines at the start of `ahead` that hold exactly kRecordWidth
 // characters before a CR LF or a lone LF, one after another, at `at`, and stops before any other
