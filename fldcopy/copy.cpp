@@ -121,14 +121,14 @@ CopyResult CopyRecords(dos::File& input, dos::OutputFile& output, console::Conso
     progress.Start();
     std::string_view record;
     while (result.writeError == 0) {
-        bool full = false;
+        bool blockFull = false;
         if (MayTakeFullLine(reader.Ahead())) {
-            const FullLines taken = PutFullLines(reader.Ahead(), lines.end(), lines.limit());
-            reader.Skip(taken.taken);
-            progress.Count(taken.lines);
-            full = lines.Extend(taken.end);
+            const FullLines put = PutFullLines(reader.Ahead(), lines.end(), lines.limit());
+            reader.Skip(put.taken);
+            progress.Count(put.lines);
+            blockFull = lines.Extend(put.end);
         }
-        if (!full) {
+        if (!blockFull) {
             if (!reader.Next(record)) {
                 break;
             }
