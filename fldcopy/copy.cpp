@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fldcopy/fields.h"
+#include "fldcopy/full_lines.h"
 #include "fldcopy/record_count.h"
 #include "fldcopy/record_reader.h"
 #include "platform/console/throttle.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr std::size_t kBlock = 1 << 20;
 constexpr std::uint64_t kWriteOutBlocks = 16;  // blocks written before the disk is asked for them
-constexpr std::uint64_t kPendingCounts = 1 << 13;  // counts put together in one write
+constexpr std::uint64_t kPendingCounts = 1 << 14;  // counts put together in one write
 
 std::size_t Size(const std::vector<char>& buffer, const char* end) {
     return static_cast<std::size_t>(end - buffer.data());
@@ -36,9 +37,9 @@ class ProgressLine {
         console_.Write(" records processed.\r");
         console_.Flush();
     }
-    // One more record written.
-    void Count() {
-        ++unsent_;
+    // More records written.
+    void Count(std::uint64_t records) {
+        unsent_ += records;
         if (terminal_ && throttle_.Due()) {
             count_.Add(unsent_);
             unsent_ = 0;
@@ -78,12 +79,14 @@ class OutputBlocks {
   public:
     explicit OutputBlocks(dos::File& file) : file_(file) {}
 
-    // Where the next line goes; room for kLongestLine bytes.
+    // Where the next line goes; room for kLineRoom bytes.
     char* end() { return end_; }
+    // Where the lines fill the block.
+    const char* limit() const { return buffer_.data() + kBlock; }
     // The lines now end at `end`. True when a block is full.
     bool Extend(char* end) {
         end_ = end;
-        return end_ >= buffer_.data() + kBlock;
+        return end_ >= limit();
     }
     // Writes the full block and moves what is past it to the front.
     int WriteBlock() {
@@ -102,7 +105,7 @@ class OutputBlocks {
 
   private:
     dos::File& file_;
-    std::vector<char> buffer_ = std::vector<char>(kBlock + kLongestLine);
+    std::vector<char> buffer_ = std::vector<char>(kBlock + kLineRoom);
     char* end_ = buffer_.data();
     std::uint64_t blocks_ = 0;
 };
@@ -117,12 +120,25 @@ CopyResult CopyRecords(dos::File& input, dos::OutputFile& output, console::Conso
     OutputBlocks lines(output.file());
     progress.Start();
     std::string_view record;
-    while (result.writeError == 0 && reader.Next(record)) {
-        if (lines.Extend(PutRecordLine(record, lines.end()))) {
-            result.writeError = lines.WriteBlock();
-            progress.Send();
+    while (result.writeError == 0) {
+        bool blockFull = false;
+        if (MayTakeFullLine(reader.Ahead())) {
+            const FullLines put = PutFullLines(reader.Ahead(), lines.end(), lines.limit());
+            reader.Skip(put.taken);
+            progress.Count(put.lines);
+            blockFull = lines.Extend(put.end);
         }
-        progress.Count();
+        if (!blockFull) {
+            if (!reader.Next(record)) {
+                break;
+            }
+            progress.Count(1);
+            if (!lines.Extend(PutRecordLine(record, lines.end()))) {
+                continue;
+            }
+        }
+        result.writeError = lines.WriteBlock();
+        progress.Send();
     }
     if (result.writeError == 0) {
         result.writeError = lines.WriteRest();

@@ -46,8 +46,11 @@ std::string_view RecordCount::TextThen(char end) {
 char* RecordCount::PutNext(char* at, std::size_t counts, char end) {
     text_[kLast + 1] = end;
     while (counts > 0) {
-        if (text_[kLast] == '9' && counts >= 10) {
-            at = PutTen(at);
+        if (text_[kLast] == '9' && text_[kLast - 1] == '9' && counts >= 100) {
+            at = PutRun<2>(at);
+            counts -= 100;
+        } else if (text_[kLast] == '9' && counts >= 10) {
+            at = PutRun<1>(at);
             counts -= 10;
         } else {
             Increment();
@@ -66,16 +69,29 @@ char* RecordCount::PutOne(char* at) {
 
 namespace {
 
-// Ten texts of `length` bytes that differ in the byte before the last only, its digits 0 to 9,
-// each put with a copy of `Size` bytes from `text`, which the stores of the digit leave as it
-// is.
-template <std::size_t Size>
-char* PutTenTexts(char* at, const char* text, std::size_t length) {
+// The last `Digits` digits of every count from 0 to 10^Digits - 1, in order.
+template <std::size_t Digits>
+constexpr auto kLastDigits = [] {
+    constexpr std::size_t count = Digits == 1 ? 10 : 100;
+    std::array<std::array<char, Digits>, count> digits{};
+    for (std::size_t n = 0; n < count; ++n) {
+        for (std::size_t i = 0, rest = n; i < Digits; ++i, rest /= 10) {
+            digits[n][Digits - 1 - i] = static_cast<char>('0' + rest % 10);
+        }
+    }
+    return digits;
+}();
+
+// The texts of `length` bytes that differ in their last `Digits` digits only, from all 0 to all
+// 9, each put with a copy of `Size` bytes from `text`, which the stores of the digits leave as
+// it is.
+template <std::size_t Size, std::size_t Digits>
+char* PutRunTexts(char* at, const char* text, std::size_t length) {
     std::array<char, Size> first;
     std::memcpy(first.data(), text, Size);
-    for (char digit = '0'; digit <= '9'; ++digit) {
+    for (const auto& digits : kLastDigits<Digits>) {
         std::memcpy(at, first.data(), Size);
-        at[length - 2] = digit;
+        std::memcpy(at + length - 1 - Digits, digits.data(), Digits);
         at += length;
     }
     return at;
@@ -83,15 +99,17 @@ char* PutTenTexts(char* at, const char* text, std::size_t length) {
 
 }  // namespace
 
-// The ten counts after one that ends in 9; the count then ends in 9 again.
-char* RecordCount::PutTen(char* at) {
+// The 10 or 100 counts after one that ends in as many nines as `Digits`; the count then ends in
+// them again.
+template <std::size_t Digits>
+char* RecordCount::PutRun(char* at) {
     Increment();
     const std::string_view text = Text();
     const std::size_t length = text.size() + 1;
-    at = length <= 8    ? PutTenTexts<8>(at, text.data(), length)
-         : length <= 16 ? PutTenTexts<16>(at, text.data(), length)
-                        : PutTenTexts<kRoom>(at, text.data(), length);
-    text_[kLast] = '9';
+    at = length <= 8    ? PutRunTexts<8, Digits>(at, text.data(), length)
+         : length <= 16 ? PutRunTexts<16, Digits>(at, text.data(), length)
+                        : PutRunTexts<kRoom, Digits>(at, text.data(), length);
+    std::memset(text_.data() + kLast + 1 - Digits, '9', Digits);
     return at;
 }
 

@@ -20,14 +20,16 @@ class RecordCount {
     std::string_view TextThen(char end);
     // Steps the count `counts` times and puts the text of each new count, followed by `end`, at
     // `at`, which has room for `counts` times kRoom bytes; returns the end of it. Each text is
-    // put with a copy of fixed size, and the ten counts that differ in their last digit only
-    // from one copy of their text, so that a count per record costs next to nothing.
+    // put with a copy of fixed size, and the ten or hundred counts that differ in their last
+    // digit or two only from one copy of their text, so that a count per record costs next to
+    // nothing.
     char* PutNext(char* at, std::size_t counts, char end);
     static constexpr std::size_t kRoom = 24;
 
   private:
     char* PutOne(char* at);
-    char* PutTen(char* at);
+    template <std::size_t Digits>
+    char* PutRun(char* at);
 
     static constexpr std::size_t kWidth = 4;
     static constexpr std::size_t kLast = 19;  // the last digit; one place after it for `end`

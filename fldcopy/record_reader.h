@@ -43,6 +43,10 @@ class RecordReader {
         }
         return NextPiece(record);
     }
+    // The bytes read and not yet taken, for a caller that takes whole lines itself; Skip(n)
+    // takes n of them, which must end with a line end.
+    std::string_view Ahead() const { return {next_, Available()}; }
+    void Skip(std::size_t bytes) { next_ += bytes; }
     // 0, or the DOS error code of the read that failed.
     int error() const { return error_; }
 

@@ -1,8 +1,10 @@
 // The fixed-field copier from any bytes: the input is cut into records as a plain reading of
 // DOS text lines into a 512-byte buffer gives them (the text ending at a Ctrl-Z), whatever the
 // size of the reader's own buffer, and each record into its seven fields, as wide as the table
-// says, quoted where it says, with nothing escaped and CR LF at the end.
+// says, quoted where it says, with nothing escaped and CR LF at the end; the lines of 77
+// characters, put many at a time, are the same as one at a time.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "fldcopy/fields.h"
+#include "fldcopy/full_lines.h"
 #include "fldcopy/record_reader.h"
 #include "fuzz/check.h"
 #include "fuzz/scratch_folder.h"
@@ -73,6 +76,25 @@ Records ReadRecords(const std::string& path, std::size_t bufferSize) {
     return records;
 }
 
+// The lines put many at a time from the start of the text are those of its first records, one
+// at a time, and end where those records end.
+void CheckFullLines(std::string_view text, const Records& records) {
+    std::vector<char> out(text.size() + fldcopy::kLineRoom);
+    const std::size_t limit = text.size() % 3 == 0 ? text.size() : text.size() / 2;
+    const fldcopy::FullLines full = fldcopy::PutFullLines(text, out.data(), out.data() + limit);
+    Check(full.lines <= records.size() && full.taken <= text.size(), "lines taken are there");
+    std::string expected;
+    for (std::size_t i = 0; i < full.lines; ++i) {
+        Check(records[i].size() == fldcopy::kRecordWidth, "only full lines are taken");
+        fldcopy::AppendRecordLine(records[i], expected);
+    }
+    Check(std::string_view(out.data(), static_cast<std::size_t>(full.end - out.data())) == expected,
+          "full lines come out as one at a time");
+    const Records taken = ReferenceRecords(text.substr(0, full.taken));
+    Check(taken.size() == full.lines && std::equal(taken.begin(), taken.end(), records.begin()),
+          "the bytes taken end with the records put");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -82,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ReadRecords(path, 1024 + size % 700) == records,
           "the buffer size does not change the records");
     Check(records == ReferenceRecords(bytes), "records are DOS text lines of 511 at most");
+    CheckFullLines(bytes.substr(0, bytes.find(fldcopy::kEndOfText)), records);
     for (const std::string& record : records) {
         std::string line;
         fldcopy::AppendRecordLine(record, line);

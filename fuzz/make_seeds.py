@@ -68,6 +68,9 @@ put('fuzz_log_items', 'march92', b'03927' + fon[:4000])
 put('fuzz_log_items', 'quoted', b'01920' + b'"quoted, with comma\r\n and line"  ,next\r\n  blanks first\r\nnul\x00and\nlf,\r\n\r\n')
 
 put('fuzz_fixed_fields', 'line_ends', b'short\r\nlone cr\r inside\n' + b'L' * 600 + b'\r\n' + b'x' * 510 + b'\r\ry\n' + b'no end')
+full = bytes(range(32, 109)).replace(b'\n', b'.')
+put('fuzz_fixed_fields', 'full_lines', full + b'\r\n' + full + b'\n' + full[:76] + b'\r\n' +
+    full[:40] + b'\n' + full[41:] + b'\r\n' + full * 2 + b'\r\n' + (full + b'\r\n') * 3)
 
 seqs = [b'\x1b[A', b'\x1bOP', b'\x1b[1;5C', b'\x1b[15~', b'\x1b[[A', b'\x1bx', b'\x1b', b'\x1b[',
         b'\x1b[200~', b'\xc3\xa9', b'\xe2\x95\x90', b'\xf0\x9f\x98\x80', b'\x7f', b'\r', b'\t', b'a']

@@ -82,6 +82,19 @@ TEST(Fldcopy, CopiesAndCountsEveryRecord) {
     EXPECT_EQ(f.console.errors(), "");
 }
 
+// The output line of one record, field by field.
+std::string LineFor(std::string_view rest) {
+    std::string line;
+    const int widths[] = {25, 8, 10, 10, 9, 8, 7};
+    for (int field = 0; field < 7; ++field) {
+        const std::string_view text = rest.substr(0, static_cast<std::size_t>(widths[field]));
+        rest.remove_prefix(text.size());
+        const char* quote = field == 0 || field == 6 ? "\"" : "";
+        line += (field > 0 ? "," : "") + (quote + std::string(text)) + quote;
+    }
+    return line + "\r\n";
+}
+
 // Enough records of mixed lengths for lines to straddle the output's blocks and for the counts
 // to go out in several writes: every line and every count is there, in order.
 TEST(Fldcopy, ALongCopyLosesNoLineAndNoCount) {
@@ -94,15 +107,7 @@ TEST(Fldcopy, ALongCopyLosesNoLineAndNoCount) {
         const std::string record(static_cast<std::size_t>(n * 37 % 120),
                                  static_cast<char>('!' + n % 90));
         input += record + (n % 3 == 0 ? "\n" : "\r\n");
-        std::string_view rest = record;
-        const int widths[] = {25, 8, 10, 10, 9, 8, 7};
-        for (int field = 0; field < 7; ++field) {
-            const std::string_view text = rest.substr(0, static_cast<std::size_t>(widths[field]));
-            rest.remove_prefix(text.size());
-            const char* quote = field == 0 || field == 6 ? "\"" : "";
-            expected += (field > 0 ? "," : "") + (quote + std::string(text)) + quote;
-        }
-        expected += "\r\n";
+        expected += LineFor(record);
         std::snprintf(count, sizeof count, "%4d\r", n);
         counts += count;
     }
@@ -111,6 +116,35 @@ TEST(Fldcopy, ALongCopyLosesNoLineAndNoCount) {
     ASSERT_GT(expected.size(), std::size_t{2} << 20);
     EXPECT_TRUE(f.folder.Read("out.csv") == expected);
     EXPECT_TRUE(f.console.output() == counts + "40000\n");
+}
+
+// Lines of the 77 characters the fields hold, as such files have, among lines of other lengths
+// and with both line ends, over several blocks of the input and of the output.
+TEST(Fldcopy, FullLinesAmongOthersCopyLikeAnyLine) {
+    Fixture f;
+    std::string input;
+    std::string expected;
+    std::string counts = "   0 records processed.\r";
+    int records = 0;
+    char count[32];
+    const std::size_t lengths[] = {77, 77, 77, 77, 77, 0, 77, 76, 77, 77, 78, 77, 511, 77, 200};
+    for (int n = 0; n < 30000; ++n) {
+        std::string record(lengths[n % std::size(lengths)], ' ');
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            record[i] = static_cast<char>('!' + (n * 7 + i * 13) % 90);
+        }
+        input += record + (n % 4 == 1 ? "\n" : "\r\n");
+        expected += LineFor(record) + (record.size() == 511 ? LineFor("") : "");
+        for (int piece = 0; piece < (record.size() == 511 ? 2 : 1); ++piece) {
+            std::snprintf(count, sizeof count, "%4d\r", ++records);
+            counts += count;
+        }
+    }
+    f.folder.Write("in.txt", input);
+    EXPECT_EQ(f.Run({"fldcopy", "in.txt", "out.csv"}), 0);
+    ASSERT_GT(input.size(), std::size_t{2} << 20);
+    EXPECT_TRUE(f.folder.Read("out.csv") == expected);
+    EXPECT_TRUE(f.console.output() == counts + std::to_string(records) + "\n");
 }
 
 TEST(Fldcopy, AnExistingOutputIsReplaced) {
