@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "fldcopy/fields.h"
+#include "platform/cpu/features.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -191,7 +192,7 @@ template <std::size_t... K>
 
 FullLines PutFullLines(std::string_view ahead, char* at, const char* limit) {
 #if defined(__x86_64__)
-    static const bool shuffles = __builtin_cpu_supports("ssse3");
+    static const bool shuffles = cpu::HasSsse3();
     if (shuffles) {
         return PutShuffled(ahead, at, limit);
     }

@@ -2,13 +2,10 @@
 
 #include <array>
 
+#include "platform/cpu/features.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
-#if __has_include(<sys/platform/x86.h>)
-#define _Bool bool  // the C library writes this header in C, which GCC lets C++ read too
-#include <sys/platform/x86.h>
-#undef _Bool
-#endif
 #endif
 
 namespace logtot {
@@ -241,42 +238,17 @@ void MarkForSkimSse2(const char* bytes, std::size_t blocks, const SelectedMonth&
     }
 }
 
-// What the processor and the system let a program use. The C library has asked the processor
-// already, as it starts every program: asking again costs a trip to the host in a virtual
-// machine, many times over.
-#if __has_include(<sys/platform/x86.h>)
-bool HasAvx2() {
-    return CPU_FEATURE_ACTIVE(AVX2);
-}
-bool HasAvx512() {
-    return CPU_FEATURE_ACTIVE(AVX512F) && CPU_FEATURE_ACTIVE(AVX512BW);
-}
-bool HasBmi() {
-    return CPU_FEATURE_ACTIVE(POPCNT) && CPU_FEATURE_ACTIVE(BMI1);
-}
-#else
-bool HasAvx2() {
-    return __builtin_cpu_supports("avx2");
-}
-bool HasAvx512() {
-    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
-}
-bool HasBmi() {
-    return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
-}
-#endif
-
 auto WordsWay() {
-    return HasBmi() ? SkimWordsBmi : SkimWordsPlainly;
+    return cpu::HasBmi() ? SkimWordsBmi : SkimWordsPlainly;
 }
 #endif
 
 MarkWay FastestWay() {
 #if defined(__x86_64__)
-    if (HasAvx512()) {
+    if (cpu::HasAvx512Bw()) {
         return {MarkStopsAvx512, MarkForSkimAvx512, WordsWay()};
     }
-    if (HasAvx2()) {
+    if (cpu::HasAvx2()) {
         return {MarkStopsAvx2, MarkForSkimAvx2, WordsWay()};
     }
     return {MarkStopsSse2, MarkForSkimSse2, WordsWay()};
@@ -309,10 +281,10 @@ std::vector<MarkWay> MarkWays() {
     std::vector<MarkWay> ways = {{MarkStopsPlainly, MarkForSkimPlainly, SkimWordsPlainly}};
 #if defined(__x86_64__)
     ways.push_back({MarkStopsSse2, MarkForSkimSse2, WordsWay()});
-    if (HasAvx2()) {
+    if (cpu::HasAvx2()) {
         ways.push_back({MarkStopsAvx2, MarkForSkimAvx2, WordsWay()});
     }
-    if (HasAvx512()) {
+    if (cpu::HasAvx512Bw()) {
         ways.push_back({MarkStopsAvx512, MarkForSkimAvx512, WordsWay()});
     }
 #endif
