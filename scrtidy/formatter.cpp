@@ -72,7 +72,7 @@ Formatter::Formatter(const RunSettings& settings)
       labelsFlush_(settings.labelsFlush),
       baseIndent_(settings.baseIndent),
       labelCase_(settings.labelCase),
-      cases_{settings.reservedCase, settings.variableCase, settings.labelCase},
+      caser_(WordCases{settings.reservedCase, settings.variableCase, settings.labelCase}),
       recase_(!settings.fast &&
               (ChangesText(settings.reservedCase) || ChangesText(settings.variableCase) ||
                ChangesText(settings.labelCase))),
@@ -105,7 +105,7 @@ std::size_t Formatter::FormatInto(std::string_view raw, char* out) {
     if (label) {
         ApplyCase(out + blanks, text.size(), labelCase_);
     } else if (recase_) {
-        RecaseWords(out + blanks, text.size(), cases_);
+        RecaseWords(out + blanks, text.size(), caser_);
     }
     return size;
 }

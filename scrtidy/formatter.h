@@ -35,7 +35,7 @@ class Formatter {
     bool labelsFlush_;
     int baseIndent_;
     LetterCase labelCase_;
-    WordCases cases_;
+    WordCaser caser_;
     bool recase_;
     int indent_;
     bool formatting_ = true;
