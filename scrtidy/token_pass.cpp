@@ -34,16 +34,15 @@ void RecaseTokens(char* text, std::size_t length, const Marks& marks, const Word
 
 }  // namespace
 
+void RecaseMarked(char* text, std::size_t length, const ShortTokenBits& bits,
+                  const WordCaser& caser) {
+    RecaseTokens(text, length, bits, caser);
+}
+
 void RecaseWords(char* text, std::size_t length, const WordCaser& caser) {
-    if (length < 64) {
-        MarkedRun marks;
-        MarkTokens(text, length, marks);
-        RecaseTokens(text, length, marks, caser);
-    } else {
-        TokenBits marks;
-        MarkTokens(text, length, marks);
-        RecaseTokens(text, length, marks, caser);
-    }
+    TokenBits bits;
+    MarkTokens(text, length, bits);
+    RecaseTokens(text, length, bits, caser);
 }
 
 }  // namespace scrtidy

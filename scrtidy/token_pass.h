@@ -9,6 +9,7 @@
 
 #include <cstddef>
 
+#include "scrtidy/token_bits.h"
 #include "scrtidy/word_caser.h"
 
 namespace scrtidy {
@@ -16,5 +17,8 @@ namespace scrtidy {
 // Converts the words of the `length` characters (at most 255) at `text` in place. `text` is
 // followed by kBlockSlack bytes that may be read and written back unchanged (byte_blocks.h).
 void RecaseWords(char* text, std::size_t length, const WordCaser& caser);
+// The same for a text of fewer than 64 characters so marked.
+void RecaseMarked(char* text, std::size_t length, const ShortTokenBits& bits,
+                  const WordCaser& caser);
 
 }  // namespace scrtidy

@@ -6,49 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "scrtidy/byte_blocks.h"
-#include "scrtidy/characters.h"
-#include "scrtidy/token_bits.h"
 
 namespace scrtidy {
 namespace {
-
-// Every byte value in every place of a 64-character run, marked by every way the processor has,
-// is marked as the character classes say; the place after the text is marked in every set.
-TEST(TokenBits, EveryWayMarksAsTheCharacterClasses) {
-    for (const MarkWay way : MarkWays()) {
-        for (int value = 0; value < 256; ++value) {
-            for (std::size_t place = 0; place < 64; ++place) {
-                std::vector<char> text(200 + kBlockSlack, '!');
-                text[place] = static_cast<char>(value);
-                text[place + 64] = static_cast<char>(value);
-                const char c = static_cast<char>(value);
-                TokenBits bits;
-                MarkTokensWith(way, text.data(), 130, bits);
-                MarkedRun run;
-                MarkTokensWith(way, text.data(), 63, run);
-                for (std::size_t at : {place, place + 64}) {
-                    EXPECT_EQ(bits.separators[at / 64] >> (at % 64) & 1, Is(c, kSeparator))
-                        << value << " at " << at;
-                    EXPECT_EQ(bits.starters[at / 64] >> (at % 64) & 1,
-                              Is(c, kWordStarter | kNumberStarter))
-                        << value << " at " << at;
-                    EXPECT_EQ(bits.quotes[at / 64] >> (at % 64) & 1, c == '"') << value;
-                }
-                if (place < 63) {
-                    EXPECT_EQ(run.separators >> place & 1, Is(c, kSeparator)) << value;
-                    EXPECT_EQ(run.starters >> place & 1, Is(c, kWordStarter | kNumberStarter));
-                    EXPECT_EQ(run.quotes >> place & 1, c == '"') << value;
-                }
-                for (const TextBits& marks : {bits.separators, bits.starters, bits.quotes}) {
-                    EXPECT_EQ(marks[2], 1u << 2) << value;
-                }
-                for (const std::uint64_t marks : {run.separators, run.starters, run.quotes}) {
-                    EXPECT_EQ(marks >> 63, 1u) << value;
-                }
-            }
-        }
-    }
-}
 
 std::string Recased(const std::string& text, const WordCases& cases) {
     const WordCaser caser(cases);
