@@ -36,7 +36,10 @@ class MarksFrom {
         : first_(blocks + at / 64), shift_(at % 64) {}
 
     std::uint64_t Get(std::uint64_t BlockMarks::*kind) const {
-        return (first_->*kind >> shift_) | ((first_[1].*kind << 1) << (63 - shift_));
+        // One double shift where the processor has it.
+        const unsigned __int128 both =
+            static_cast<unsigned __int128>(first_[1].*kind) << 64 | first_->*kind;
+        return static_cast<std::uint64_t>(both >> (shift_ & 63));
     }
 
   private:
