@@ -143,7 +143,7 @@ void CheckFormattingInPlace(const std::string& path, const scrtidy::RunSettings&
         if (!got) {
             return;
         }
-        const std::size_t size = inPlace.FormatInto(line, out.data());
+        const std::size_t size = inPlace.FormatInto(line, reader.LineMarks(), out.data());
         const std::string copy(line);
         Check(std::string_view(out.data(), size) == copies.Format(copy),
               "a line formatted in place comes out as its copy does");

@@ -5,23 +5,7 @@
 #include "scrtidy/characters.h"
 
 namespace scrtidy {
-namespace {
-
-// Whether `key` is the first token of `work`, whose first eight characters in capitals are
-// `head`: its characters begin the work copy and a separator or the copy's end follows them,
-// or, for the ";" of a comment line, anything.
-bool IsFirstToken(std::string_view work, Lanes head, const WordKey& key) {
-    const std::size_t length = key.length;
-    if (work.size() < length || ((head ^ key.low) & FirstBytes(length)) != 0) {
-        return false;
-    }
-    if (length > 8 && (Capitals(Load8(work.data() + 8)) & FirstBytes(length - 8)) != key.high) {
-        return false;
-    }
-    return length == work.size() || work.front() == ';' || Is(work[length], kSeparator);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 BlockTable MakeBlockTable(const RunSettings& settings) {
     const int w = settings.fixedIndentWidth;
@@ -69,29 +53,19 @@ void BlockKeywords::Add(std::string_view word, const BlockTable& table) {
         }
     }
     const auto place = static_cast<std::uint8_t>(count_);
-    const auto add = [this, place](char first) {
-        auto& candidates = candidates_[static_cast<unsigned char>(first)];
-        *std::find(candidates.begin(), candidates.end(), 0) = place;
-    };
-    add(word.front());
-    if (LowerLetter(word.front()) != word.front()) {
-        add(LowerLetter(word.front()));
-    }
+    places_[static_cast<unsigned char>(word.front())][word.size()] = place;
+    places_[static_cast<unsigned char>(LowerLetter(word.front()))][word.size()] = place;
 }
 
-bool BlockKeywords::LookUpToken(std::string_view work, Adjustments& adjustments) const {
-    const Lanes head = Capitals(Load8(work.data()));
-    for (const std::uint8_t place : candidates_[static_cast<unsigned char>(work.front())]) {
-        if (place == 0) {
-            break;
-        }
-        const Keyword& keyword = keywords_[place - 1];
-        if (IsFirstToken(work, head, keyword.key)) {
-            adjustments = keyword.adjustments;
-            return !keyword.flush;
-        }
+std::size_t BlockKeywords::FirstTokenLength(std::string_view work) {
+    if (work.front() == ';') {
+        return 1;
     }
-    return true;
+    std::size_t length = 1;
+    while (length < work.size() && !Is(work[length], kSeparator)) {
+        ++length;
+    }
+    return length;
 }
 
 }  // namespace scrtidy

@@ -37,14 +37,24 @@ class BlockKeywords {
     explicit BlockKeywords(const BlockTable& table);
 
     // Sets `adjustments` for the work copy `work` (not empty, followed by kBlockSlack readable
-    // bytes) by its first token. Returns false for a comment line written flush left, which
-    // leaves the indent alone.
-    bool LookUp(std::string_view work, Adjustments& adjustments) const {
-        return candidates_[static_cast<unsigned char>(work.front())][0] == 0 ||
-               LookUpToken(work, adjustments);
+    // bytes) by its first token, of `tokenLength` characters. Returns false for a comment line
+    // written flush left, which leaves the indent alone.
+    bool LookUp(std::string_view work, std::size_t tokenLength, Adjustments& adjustments) const {
+        if (tokenLength > kLongestKeyword) {
+            return true;
+        }
+        const std::uint8_t place = places_[static_cast<unsigned char>(work.front())][tokenLength];
+        return place == 0 || ApplyKeyword(work, keywords_[place - 1], adjustments);
     }
 
+    // The length of the first token of `work`: the ";" of a comment line, or the characters up
+    // to the first separator after the first.
+    static std::size_t FirstTokenLength(std::string_view work);
+
   private:
+    // No keyword is longer.
+    static constexpr std::size_t kLongestKeyword = 9;
+
     struct Keyword {
         WordKey key;
         Adjustments adjustments;
@@ -52,16 +62,26 @@ class BlockKeywords {
     };
 
     void Add(std::string_view word, const BlockTable& table);
-    bool LookUpToken(std::string_view work, Adjustments& adjustments) const;
-
-    // No more keywords begin with the same character.
-    static constexpr std::size_t kCandidates = 4;
+    static bool ApplyKeyword(std::string_view work, const Keyword& keyword,
+                             Adjustments& adjustments) {
+        const WordKey& key = keyword.key;
+        if ((Capitals(Load8(work.data())) & FirstBytes(key.length)) != key.low) {
+            return true;
+        }
+        if (key.length > 8 &&
+            (Capitals(Load8(work.data() + 8)) & FirstBytes(key.length - 8)) != key.high) {
+            return true;
+        }
+        adjustments = keyword.adjustments;
+        return !keyword.flush;
+    }
 
     std::array<Keyword, 3 * kBlockRows> keywords_{};
     std::size_t count_ = 0;
-    // By a line's first character (in either case), 1 + the places in `keywords_` of the
-    // keywords that begin with it, then 0: most lines begin with none.
-    std::array<std::array<std::uint8_t, kCandidates + 1>, 256> candidates_{};
+    // By a line's first character (in either case) and the length of its first token, 1 + the
+    // place in `keywords_` of the keyword of that first character and length, or 0: no two
+    // keywords share both.
+    std::array<std::array<std::uint8_t, kLongestKeyword + 1>, 256> places_{};
 };
 
 }  // namespace scrtidy

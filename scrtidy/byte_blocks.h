@@ -1,5 +1,5 @@
 #pragma once
-// Texts looked at 16 or 8 bytes at a time. A block is read whole even where the text ends
+// Texts looked at up to 64 bytes at a time. A block is read whole even where the text ends
 // inside it, so every buffer that holds a line keeps kBlockSlack bytes after it that may be read
 // (and, in the output, written over): the line reader's buffer, the output buffer and the
 // formatter's own.
@@ -16,7 +16,7 @@
 
 namespace scrtidy {
 
-constexpr std::size_t kBlockSlack = 16;
+constexpr std::size_t kBlockSlack = 64;
 
 // Bit i is set where bytes[i] equals `c`, for i from 0 to 15.
 inline unsigned Matches(const char* bytes, char c) {

@@ -73,21 +73,17 @@ int FormatLines(dos::File& input, dos::File& output, const RunSettings& settings
     OutputFile writer(output, lineEnd);
     LineEcho echo(console);
     Formatter formatter(settings);
-    for (;;) {
-        std::string_view raw;
-        bool got = false;
-        if (const int error = reader.Next(raw, got)) {
-            return error;
-        }
-        if (!got) {
-            break;
-        }
+    const int error = reader.EachLine([&](std::string_view raw, const MarksFrom* marks) {
         char* line = writer.LineSpace(kLongestFormatted);
-        const std::size_t size = formatter.FormatInto(raw, line);
+        const std::size_t size = formatter.FormatInto(raw, marks, line);
         if (const int error = writer.EndLine(size)) {
             return error;
         }
         echo.Line(std::string_view(line, size));
+        return dos::kOk;
+    });
+    if (error != dos::kOk) {
+        return error;
     }
     return writer.Flush();
 }

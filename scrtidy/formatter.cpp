@@ -1,6 +1,7 @@
 #include "scrtidy/formatter.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "scrtidy/characters.h"
 #include "scrtidy/letter_case.h"
@@ -24,12 +25,8 @@ bool StartsWithNoCase(std::string_view work, std::string_view upperPrefix) {
     return true;
 }
 
-// A label line: at least two characters, the last a ":", the first a letter, and the first
-// character that is neither a letter, a digit nor "_" a ":".
-bool IsLabel(std::string_view work) {
-    if (work.size() < 2 || work.back() != ':' || !Is(work.front(), kLetter)) {
-        return false;
-    }
+// Whether the first character of `work` that is neither a letter, a digit nor "_" is a ":".
+bool FirstOtherIsColon(std::string_view work) {
     for (char c : work) {
         if (!Is(c, kLetter | kDigit) && c != '_') {
             return c == ':';
@@ -38,8 +35,15 @@ bool IsLabel(std::string_view work) {
     return false;
 }
 
+// A label line: at least two characters, the last a ":", the first a letter, and the first
+// character that is neither a letter, a digit nor "_" a ":".
+[[gnu::always_inline]] inline bool IsLabel(std::string_view work) {
+    return work.size() >= 2 && work.back() == ':' && Is(work.front(), kLetter) &&
+           FirstOtherIsColon(work);
+}
+
 // Writes `blanks` blanks and the text to `out`; returns the length written.
-std::size_t Compose(int blanks, std::string_view text, char* out) {
+[[gnu::always_inline]] inline std::size_t Compose(int blanks, std::string_view text, char* out) {
     const auto count = static_cast<std::size_t>(blanks);
     FillBlanks(out, count);
     CopyBlocks(out + count, text.data(), text.size());
@@ -48,7 +52,8 @@ std::size_t Compose(int blanks, std::string_view text, char* out) {
 
 // The blanks before a line by its work copy's length and its adjustments; brings `indent`, the
 // current indent, up to date.
-int Indent(int& indent, int baseIndent, std::size_t workLength, Adjustments adjustments) {
+[[gnu::always_inline]] inline int Indent(int& indent, int baseIndent, std::size_t workLength,
+                                         Adjustments adjustments) {
     const int length = static_cast<int>(workLength);
     indent -= adjustments.before;
     if (indent < baseIndent) {
@@ -65,6 +70,17 @@ int Indent(int& indent, int baseIndent, std::size_t workLength, Adjustments adju
     return blanks;
 }
 
+// The length of the first token of `work`, which begins at `text` in a line so marked, if it is.
+[[gnu::always_inline]] inline std::size_t FirstTokenLength(std::string_view work,
+                                                           const MarksFrom* marks,
+                                                           std::size_t text) {
+    if (marks == nullptr || work.front() == ';') {
+        return BlockKeywords::FirstTokenLength(work);
+    }
+    const std::uint64_t after = (marks->Get(&BlockMarks::separators) >> text) & ~std::uint64_t{1};
+    return std::min(static_cast<std::size_t>(std::countr_zero(after)), work.size());
+}
+
 }  // namespace
 
 Formatter::Formatter(const RunSettings& settings)
@@ -72,20 +88,22 @@ Formatter::Formatter(const RunSettings& settings)
       labelsFlush_(settings.labelsFlush),
       baseIndent_(settings.baseIndent),
       labelCase_(settings.labelCase),
-      cases_{settings.reservedCase, settings.variableCase, settings.labelCase},
+      caser_(WordCases{settings.reservedCase, settings.variableCase, settings.labelCase}),
       recase_(!settings.fast &&
               (ChangesText(settings.reservedCase) || ChangesText(settings.variableCase) ||
                ChangesText(settings.labelCase))),
       indent_(settings.baseIndent) {}
 
-std::size_t Formatter::FormatInto(std::string_view raw, char* out) {
-    const LineShape shape = ShapeOf(raw);
+[[gnu::always_inline]] inline std::size_t Formatter::FormatShaped(std::string_view raw,
+                                                                  const LineShape& shape,
+                                                                  const MarksFrom* marks,
+                                                                  char* out) {
     if (shape.text == shape.textEnd) {
         return 0;
     }
-    const std::string_view text = raw.substr(shape.text, shape.textEnd - shape.text);
+    const std::string_view text(raw.data() + shape.text, shape.textEnd - shape.text);
     const std::size_t workLength = shape.workEnd - shape.text;
-    const std::string_view work = text.substr(0, workLength);
+    const std::string_view work(text.data(), workLength);
     if (work.front() == ';') {
         if (StartsWithNoCase(work, kFormattingOff)) {
             formatting_ = false;
@@ -99,15 +117,37 @@ std::size_t Formatter::FormatInto(std::string_view raw, char* out) {
     }
     const bool label = IsLabel(work);
     Adjustments adjustments;
-    const bool indented = label ? !labelsFlush_ : blocks_.LookUp(work, adjustments);
+    const bool indented =
+        label ? !labelsFlush_
+              : blocks_.LookUp(work, FirstTokenLength(work, marks, shape.text), adjustments);
     const int blanks = indented ? Indent(indent_, baseIndent_, workLength, adjustments) : 0;
     const std::size_t size = Compose(blanks, text, out);
     if (label) {
         ApplyCase(out + blanks, text.size(), labelCase_);
+    } else if (recase_ && marks != nullptr) {
+        RecaseMarked(out + blanks, text.size(), TokenBitsOf(*marks, shape.text, text.size()),
+                     caser_);
     } else if (recase_) {
-        RecaseWords(out + blanks, text.size(), cases_);
+        RecaseWords(out + blanks, text.size(), caser_);
     }
     return size;
+}
+
+std::size_t Formatter::FormatInto(std::string_view raw, char* out) {
+    if (raw.size() < kShortLine) {
+        BlockMarks blocks[2];  // the second only joined to the first
+        kMarkBlocks(raw.data(), 1, blocks);
+        const MarksFrom marks(blocks, 0);
+        return FormatShaped(raw, ShortShape(marks, raw.size()), &marks, out);
+    }
+    return FormatShaped(raw, LongShape(raw), nullptr, out);
+}
+
+std::size_t Formatter::FormatInto(std::string_view raw, const MarksFrom* marks, char* out) {
+    if (marks == nullptr) {
+        return FormatInto(raw, out);
+    }
+    return FormatShaped(raw, ShortShape(*marks, raw.size()), marks, out);
 }
 
 std::string_view Formatter::Format(std::string_view raw) {

@@ -8,11 +8,14 @@
 #include "scrtidy/block_keywords.h"
 #include "scrtidy/byte_blocks.h"
 #include "scrtidy/line_reader.h"
+#include "scrtidy/line_shape.h"
 #include "scrtidy/settings.h"
 #include "scrtidy/token_pass.h"
 
 namespace scrtidy {
 
+// Lines shorter than this, most of them, are looked at through the marks of their bytes.
+constexpr std::size_t kShortLine = 64;
 // No line is indented so far that its text would reach past this column.
 constexpr int kRightBound = 240;
 // The longest line that the formatter writes.
@@ -26,16 +29,23 @@ class Formatter {
     // followed by kBlockSlack readable bytes) into `out`, which has room for kLongestFormatted
     // characters and kBlockSlack more, and returns the length of the line with its new indent.
     std::size_t FormatInto(std::string_view raw, char* out);
+    // The same with the marks of the 64 bytes from the line's start on for a line shorter than
+    // kShortLine characters (block_marks.h), or null.
+    std::size_t FormatInto(std::string_view raw, const MarksFrom* marks, char* out);
     // The same for any line of at most kLongestLine characters, into a buffer of the
     // formatter's own; the result stays valid until the next call.
     std::string_view Format(std::string_view raw);
 
   private:
+    // `marks` are those of a line shorter than kShortLine characters, or null.
+    std::size_t FormatShaped(std::string_view raw, const LineShape& shape, const MarksFrom* marks,
+                             char* out);
+
     BlockKeywords blocks_;
     bool labelsFlush_;
     int baseIndent_;
     LetterCase labelCase_;
-    WordCases cases_;
+    WordCaser caser_;
     bool recase_;
     int indent_;
     bool formatting_ = true;

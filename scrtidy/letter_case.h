@@ -26,6 +26,23 @@ constexpr Lanes Runs(Lanes bytes, Lanes letters) {
     return letters | Digits(bytes);
 }
 
+// Eight bytes of which `letters` are a word's letters (the word beginning at the first byte) in
+// `letterCase`; the other bytes stay as they are.
+inline Lanes Cased(Lanes bytes, Lanes letters, LetterCase letterCase) {
+    switch (letterCase) {
+        case LetterCase::Upper:
+            return ToUpper(bytes, letters);
+        case LetterCase::Lower:
+            return ToLower(bytes, letters);
+        case LetterCase::Capital:
+            return Capitalised(bytes, letters, Runs(bytes, letters) << 8);
+        case LetterCase::NoChange:
+        case LetterCase::Invalid:
+            break;
+    }
+    return bytes;
+}
+
 // Writes the word in `letterCase` back over it at `to`; the bytes that follow it within its
 // eight or sixteen are written back as they were.
 inline void StoreCased(const WordLanes& word, LetterCase letterCase, char* to) {

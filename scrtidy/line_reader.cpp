@@ -5,10 +5,26 @@
 
 namespace scrtidy {
 
+namespace {
+
+// Blocks marked in one go.
+constexpr std::size_t kMarkedAhead = 64;
+
+}  // namespace
+
+// The block that holds the last byte, and the one after it, are marked too.
 LineReader::LineReader(dos::File& file, std::size_t bufferSize)
     : file_(file),
       size_(std::max(bufferSize, 2 * kLookahead)),
-      buffer_(std::make_unique<char[]>(size_ + kBlockSlack)) {}
+      buffer_(std::make_unique<char[]>(size_ + 2 * 64 + kBlockSlack)),
+      blocks_(size_ / 64 + 2),
+      marks_(std::make_unique<BlockMarks[]>(blocks_)) {}
+
+void LineReader::MarkAhead() {
+    const std::size_t count = std::min(kMarkedAhead, blocks_ - marked_);
+    kMarkBlocks(buffer_.get() + 64 * marked_, count, marks_.get() + marked_);
+    marked_ += count;
+}
 
 // Moves what is left to the head of the buffer and reads behind it.
 int LineReader::Fill() {
@@ -18,6 +34,7 @@ int LineReader::Fill() {
     std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
+    marked_ = 0;
     std::size_t got = 0;
     const int error = file_.Read(buffer_.get() + end_, size_ - end_, got);
     end_ += got;

@@ -5,12 +5,14 @@
 // after a full piece still ends that piece's line.
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <memory>
 #include <string_view>
 
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
+#include "scrtidy/block_marks.h"
 #include "scrtidy/byte_blocks.h"
 
 namespace scrtidy {
@@ -35,15 +37,40 @@ class LineReader {
                 return error;
             }
         }
-        const char* start = buffer_.get() + begin_;
-        const std::size_t available = end_ - begin_;
-        got = available > 0;
-        // A line end right after a full piece is looked for too.
-        const std::size_t kept =
-            std::min(FindLineEnd(start, std::min(available, kLongestLine + 1)), kLongestLine);
-        begin_ += kept + LineEndLength(start + kept, available - kept);
-        line = std::string_view(start, kept);
+        got = begin_ < end_;
+        line = LineAt(begin_, lineMarks_, short_);
         return dos::kOk;
+    }
+
+    // The marks of the 64 bytes from the start of the line that Next gave last, if it holds
+    // fewer than 64 characters; null otherwise.
+    const MarksFrom* LineMarks() const { return short_ ? &lineMarks_ : nullptr; }
+
+    // Hands each line that Next would give in turn to `take(line, marks)`, with the marks that
+    // LineMarks would give, until the end of the file or until `take` returns an error. Returns 0
+    // or a DOS error code.
+    template <class Take>
+    int EachLine(Take take) {
+        for (;;) {
+            if (end_ - begin_ < kLookahead) {
+                if (const int error = Fill()) {
+                    return error;
+                }
+            }
+            if (begin_ == end_) {
+                return dos::kOk;
+            }
+            // While a whole piece is in the buffer, or to its end at the end of the file.
+            const std::size_t limit = atEnd_ ? end_ : end_ - kLookahead + 1;
+            while (begin_ < limit) {
+                MarksFrom marks{nullptr, 0};
+                bool isShort = false;
+                const std::string_view line = LineAt(begin_, marks, isShort);
+                if (const int error = take(line, isShort ? &marks : nullptr)) {
+                    return error;
+                }
+            }
+        }
     }
 
     // Sets `end` to the line end of the file's first line, looking no further than the
@@ -63,7 +90,32 @@ class LineReader {
         return bytes[0] == '\r' && size > 1 && bytes[1] == '\n' ? 2 : 1;
     }
 
+    // The line at `begin`, which is moved past it and its line end; `marks` are set to those
+    // of the 64 bytes from its start, which are its own if `isShort`.
+    std::string_view LineAt(std::size_t& begin, MarksFrom& marks, bool& isShort) {
+        const char* start = buffer_.get() + begin;
+        const std::size_t available = end_ - begin;
+        if (marked_ < begin / 64 + 2) {
+            MarkAhead();
+        }
+        marks = MarksFrom(marks_.get(), begin);
+        std::uint64_t ends = marks.Get(&BlockMarks::ends);
+        if (available < 64) {
+            ends &= (std::uint64_t{1} << available) - 1;
+        }
+        // A line end right after a full piece is looked for too.
+        const std::size_t kept =
+            ends != 0
+                ? static_cast<std::size_t>(std::countr_zero(ends))
+                : std::min(FindLineEnd(start, std::min(available, kLongestLine + 1)), kLongestLine);
+        isShort = kept < 64;
+        begin += kept + LineEndLength(start + kept, available - kept);
+        return std::string_view(start, kept);
+    }
+
     int Fill();
+    // Marks the blocks of the buffer from the first not yet marked on, some way ahead.
+    void MarkAhead();
 
     dos::File& file_;
     std::size_t size_;
@@ -71,6 +123,12 @@ class LineReader {
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
+    // The marks of the buffer's blocks of 64 bytes; those before `marked_` are made.
+    std::size_t blocks_;
+    std::unique_ptr<BlockMarks[]> marks_;
+    std::size_t marked_ = 0;
+    MarksFrom lineMarks_{nullptr, 0};
+    bool short_ = false;
 };
 
 }  // namespace scrtidy

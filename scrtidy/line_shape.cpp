@@ -51,12 +51,9 @@ std::size_t RemarkStart(std::string_view text) {
 
 }  // namespace
 
-std::size_t ShortWorkEnd(std::string_view line, std::uint64_t semicolons, std::uint64_t others,
+std::size_t ShortWorkEnd(const MarksFrom& marks, std::uint64_t semicolons, std::uint64_t others,
                          std::size_t textEnd) {
-    std::uint64_t quotes = 0;
-    for (std::size_t at = 0; at < line.size(); at += 16) {
-        quotes |= std::uint64_t{Matches(line.data() + at, '"')} << at;
-    }
+    const std::uint64_t quotes = marks.Get(&BlockMarks::quotes);
     for (; semicolons != 0; semicolons &= semicolons - 1) {
         const std::uint64_t before =
             FirstBits64(static_cast<std::size_t>(std::countr_zero(semicolons)));

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "scrtidy/byte_blocks.h"
+#include "scrtidy/block_marks.h"
 
 namespace scrtidy {
 
@@ -20,9 +20,6 @@ struct LineShape {
     std::size_t workEnd = 0;  // where the work copy ends
 };
 
-// Lines up to this length, most of them, are looked at through one bit set of their bytes.
-constexpr std::size_t kShortLine = 64;
-
 inline std::uint64_t FirstBits64(std::size_t count) {
     return count >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
 }
@@ -31,32 +28,26 @@ inline std::size_t LastBit(std::uint64_t bits) {
     return 63 - static_cast<std::size_t>(std::countl_zero(bits));
 }
 
-// The work copy's end in a short line where `semicolons` marks the ";" after the text's first
-// character and `others` the characters that are not blanks.
-std::size_t ShortWorkEnd(std::string_view line, std::uint64_t semicolons, std::uint64_t others,
+// Where the work copy of a line whose text ends at `textEnd` ends, given the ";" after its first
+// character and the characters that are not blanks.
+std::size_t ShortWorkEnd(const MarksFrom& marks, std::uint64_t semicolons, std::uint64_t others,
                          std::size_t textEnd);
-LineShape LongShape(std::string_view line);
 
-// `line` is followed by kBlockSlack readable bytes (byte_blocks.h).
-inline LineShape ShapeOf(std::string_view line) {
-    if (line.size() > kShortLine) {
-        return LongShape(line);
-    }
-    std::uint64_t blanks = 0;
-    std::uint64_t semicolons = 0;
-    for (std::size_t at = 0; at < line.size(); at += 16) {
-        blanks |= std::uint64_t{Matches(line.data() + at, ' ')} << at;
-        semicolons |= std::uint64_t{Matches(line.data() + at, ';')} << at;
-    }
-    const std::uint64_t others = ~blanks & FirstBits64(line.size());
+// A line of fewer than 64 characters, by the marks of the 64 bytes from its start on.
+inline LineShape ShortShape(const MarksFrom& marks, std::size_t size) {
+    const std::uint64_t inLine = FirstBits64(size);
+    const std::uint64_t others = ~marks.Get(&BlockMarks::blanks) & inLine;
     if (others == 0) {
-        return {line.size(), line.size(), line.size()};
+        return {size, size, size};
     }
     const auto text = static_cast<std::size_t>(std::countr_zero(others));
     const std::size_t textEnd = LastBit(others) + 1;
-    semicolons &= FirstBits64(line.size()) & ~FirstBits64(text + 1);
+    const std::uint64_t semicolons =
+        marks.Get(&BlockMarks::semicolons) & inLine & ~FirstBits64(text + 1);
     return {text, textEnd,
-            semicolons == 0 ? textEnd : ShortWorkEnd(line, semicolons, others, textEnd)};
+            semicolons == 0 ? textEnd : ShortWorkEnd(marks, semicolons, others, textEnd)};
 }
+// Any line.
+LineShape LongShape(std::string_view line);
 
 }  // namespace scrtidy

@@ -9,6 +9,9 @@ namespace {
 
 // The longest line asked for, and its line end, always fit.
 constexpr std::size_t kSmallest = 1024 + 2;
+// Every so much written, the system is asked to start writing it out, so that the rename of the
+// new script over the old one has little left to flush.
+constexpr std::uint64_t kWriteOutSize = std::uint64_t{16} << 20;
 
 }  // namespace
 
@@ -22,6 +25,11 @@ OutputFile::OutputFile(dos::File& file, LineEnd lineEnd, std::size_t bufferSize)
 int OutputFile::Flush() {
     if (error_ == dos::kOk && used_ > 0) {
         error_ = file_.Write(buffer_.get(), used_);
+        written_ += used_;
+        if (error_ == dos::kOk && written_ - startedAt_ >= kWriteOutSize) {
+            file_.StartWriteOut(startedAt_, written_ - startedAt_);
+            startedAt_ = written_;
+        }
     }
     used_ = 0;
     return error_;

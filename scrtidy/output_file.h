@@ -3,6 +3,7 @@
 // script whose lines end that way.
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
@@ -46,6 +47,8 @@ class OutputFile {
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     int error_ = dos::kOk;
+    std::uint64_t written_ = 0;
+    std::uint64_t startedAt_ = 0;  // what is written before here is being written out
 };
 
 }  // namespace scrtidy

@@ -58,60 +58,6 @@ std::string UpperCopy(std::string_view word) {
     return upper;
 }
 
-// The words that the search calls reserved, in an open-addressed table of their keys: a word is
-// mostly compared with one entry only.
-class ReservedTable {
-  public:
-    ReservedTable() {
-        const std::string text = KeywordText();
-        for (std::string_view entry : kReservedWordList) {
-            if (IsReservedBySearch(text, entry)) {
-                Add(KeyOfText(entry), entry == "GOTO" || entry == "GOSUB");
-            }
-        }
-    }
-
-    // Reserved, Jump or Name for a word of 1 to kLongestWord characters.
-    WordKind Find(const WordKey& key) const {
-        for (std::size_t at = Home(key);; at = (at + 1) % kSlots) {
-            const Slot& slot = slots_[at];
-            if (slot.key == key) {
-                return slot.kind;
-            }
-            if (slot.key.length == 0) {
-                return WordKind::Name;
-            }
-        }
-    }
-
-  private:
-    struct Slot {
-        WordKey key;
-        WordKind kind = WordKind::Name;
-    };
-    static constexpr std::size_t kSlots = 512;
-
-    static std::size_t Home(const WordKey& key) {
-        const Lanes mixed = (key.low ^ (key.high << 7) ^ key.length) * 0x9E3779B97F4A7C15ULL;
-        return static_cast<std::size_t>(mixed >> 55);  // 9 bits
-    }
-
-    void Add(const WordKey& key, bool jump) {
-        if (Find(key) != WordKind::Name) {
-            return;  // a word that stands twice
-        }
-        std::size_t at = Home(key);
-        while (slots_[at].key.length != 0) {
-            at = (at + 1) % kSlots;
-        }
-        slots_[at] = {key, jump ? WordKind::Jump : WordKind::Reserved};
-    }
-
-    std::array<Slot, kSlots> slots_{};
-};
-
-const ReservedTable kTable;
-
 // A word holding character 255 may span several entries of the text; only the search itself
 // answers for it.
 WordKind KindBySearch(std::string_view word) {
@@ -133,6 +79,28 @@ bool HoldsBound(const char* word, std::size_t length) {
 
 }  // namespace
 
+ReservedTable::ReservedTable() {
+    const std::string text = KeywordText();
+    for (std::string_view entry : kReservedWordList) {
+        if (IsReservedBySearch(text, entry)) {
+            Add(KeyOfText(entry), entry == "GOTO" || entry == "GOSUB");
+        }
+    }
+}
+
+void ReservedTable::Add(const WordKey& key, bool jump) {
+    if (Find(key) != kPlaces) {
+        return;  // a word that stands twice
+    }
+    std::size_t at = Home(key);
+    while (slots_[at].key.length != 0) {
+        at = (at + 1) % kPlaces;
+    }
+    slots_[at] = {key, jump ? WordKind::Jump : WordKind::Reserved};
+}
+
+const ReservedTable kReservedTable;
+
 std::string KeywordText() {
     std::string text(1, kBound);
     for (std::string_view entry : kReservedWordList) {
@@ -150,11 +118,15 @@ bool IsReservedBySearch(std::string_view keywordText, std::string_view word) {
 
 WordKind KindOfWord(const WordLanes& word) {
     if (word.length >= 1 && word.length <= kLongestWord) {
-        const WordKind kind = kTable.Find(KeyOf(word));
-        if (kind != WordKind::Name) {
-            return kind;
+        const std::size_t place = kReservedTable.Find(KeyOf(word));
+        if (place != ReservedTable::kPlaces) {
+            return kReservedTable.KindAt(place);
         }
     }
+    return KindOfOtherWord(word);
+}
+
+WordKind KindOfOtherWord(const WordLanes& word) {
     // Character 255 is one of the characters from 128 up, which no plain word holds.
     const Lanes high = (word.bytes[0] & word.inWord[0]) | (word.bytes[1] & word.inWord[1]);
     if ((high & kHighBits) == 0 ||

@@ -29,8 +29,64 @@ enum class WordKind {
     Jump,      // GOTO or GOSUB, after which names on the line are labels
 };
 
-// The same answer as the search, from a table built once; the word in any case.
+// The words that the search calls reserved, in an open-addressed table of their keys (words of
+// up to kLongestKey characters): a word is mostly compared with one entry only.
+class ReservedTable {
+  public:
+    static constexpr std::size_t kPlaces = 512;
+
+    ReservedTable();
+
+    // The place of a reserved word, or kPlaces for any other word.
+    std::size_t Find(const WordKey& key) const {
+        for (std::size_t at = Home(key);; at = (at + 1) % kPlaces) {
+            const Slot& slot = slots_[at];
+            if (slot.key == key) {
+                return at;
+            }
+            if (slot.key.length == 0) {
+                return kPlaces;
+            }
+        }
+    }
+    // The same for a word of up to eight characters, its key `low`.
+    std::size_t FindShort(Lanes low, std::size_t length) const {
+        for (std::size_t at = Home(WordKey{low, 0, length});; at = (at + 1) % kPlaces) {
+            const Slot& slot = slots_[at];
+            if (slot.key.low == low && slot.key.length == length) {
+                return at;
+            }
+            if (slot.key.length == 0) {
+                return kPlaces;
+            }
+        }
+    }
+    WordKind KindAt(std::size_t place) const { return slots_[place].kind; }
+    const WordKey& KeyAt(std::size_t place) const { return slots_[place].key; }
+
+  private:
+    struct Slot {
+        WordKey key;
+        WordKind kind = WordKind::Name;
+    };
+
+    static std::size_t Home(const WordKey& key) {
+        const Lanes mixed = (key.low ^ (key.high << 7) ^ key.length) * 0x9E3779B97F4A7C15ULL;
+        return static_cast<std::size_t>(mixed >> 55);  // 9 bits
+    }
+
+    void Add(const WordKey& key, bool jump);
+
+    std::array<Slot, kPlaces> slots_{};
+};
+
+extern const ReservedTable kReservedTable;
+
+// The same answer as the search, from the table; the word in any case.
 WordKind KindOfWord(const WordLanes& word);
+// The same for a word that the table does not hold: a word holding character 255 may span
+// several entries of the keyword text, and only the search answers for it.
+WordKind KindOfOtherWord(const WordLanes& word);
 // The same for a word of any length, with kBlockSlack readable bytes after it.
 WordKind KindOfWord(const char* word, std::size_t length);
 

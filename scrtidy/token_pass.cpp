@@ -1,60 +1,16 @@
 #include "scrtidy/token_pass.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "scrtidy/characters.h"
-#include "scrtidy/letter_case.h"
-#include "scrtidy/reserved_words.h"
+#include "scrtidy/token_bits.h"
 
 namespace scrtidy {
 namespace {
 
-// Put after the text, it ends a word, a number and a filler run alike: a double quote is a
-// separator and a word starter.
-constexpr char kSentinel = '"';
-
-std::size_t UpToSeparator(const char* text, std::size_t at) {
-    while (!Is(text[at], kSeparator)) {
-        ++at;
-    }
-    return at;
-}
-
-std::size_t UpToTokenStart(const char* text, std::size_t at) {
-    while (!Is(text[at], kWordStarter | kNumberStarter)) {
-        ++at;
-    }
-    return at;
-}
-
-std::size_t PastString(const char* text, std::size_t at, std::size_t length) {
-    const void* quote = std::memchr(text + at + 1, '"', length - at - 1);
-    return quote != nullptr ? static_cast<std::size_t>(static_cast<const char*>(quote) - text) + 1
-                            : length;
-}
-
-// Gives the word its case: reserved words the reserved-word case, names the variable case, or
-// the label case once `labelMode` is on; a GOTO or GOSUB turns it on.
-void RecaseWord(char* word, std::size_t size, const WordCases& cases, bool& labelMode) {
-    if (size > kLongestKey) {
-        const bool reserved = KindOfWord(word, size) != WordKind::Name;
-        ApplyCase(word, size, reserved ? cases.reserved : labelMode ? cases.label : cases.variable);
-        return;
-    }
-    const WordLanes lanes = LoadWord(word, size);
-    const WordKind kind = KindOfWord(lanes);
-    StoreCased(lanes,
-               kind != WordKind::Name ? cases.reserved
-               : labelMode            ? cases.label
-                                      : cases.variable,
-               word);
-    labelMode = labelMode || kind == WordKind::Jump;
-}
-
-}  // namespace
-
-void RecaseWords(char* text, std::size_t length, const WordCases& cases) {
-    text[length] = kSentinel;
+// `marks` are those of the text, with its end marked.
+template <class Marks>
+void RecaseTokens(char* text, std::size_t length, const Marks& marks, const WordCaser& caser) {
     bool labelMode = false;
     std::size_t at = 0;
     while (at < length) {
@@ -63,17 +19,30 @@ void RecaseWords(char* text, std::size_t length, const WordCases& cases) {
             return;
         }
         if (c == '"') {
-            at = PastString(text, at, length);
+            at = std::min(NextMarked(marks.quotes, at + 1) + 1, length);
         } else if (Is(c, kWordStarter)) {
-            const std::size_t end = UpToSeparator(text, at + 1);
-            RecaseWord(text + at, end - at, cases, labelMode);
+            const std::size_t end = NextMarked(marks.separators, at + 1);
+            caser.Recase(text + at, end - at, labelMode);
             at = end;
         } else if (Is(c, kNumberStarter)) {
-            at = UpToSeparator(text, at + 1);
+            at = NextMarked(marks.separators, at + 1);
         } else {
-            at = UpToTokenStart(text, at + 1);
+            at = NextMarked(marks.starters, at + 1);
         }
     }
+}
+
+}  // namespace
+
+void RecaseMarked(char* text, std::size_t length, const ShortTokenBits& bits,
+                  const WordCaser& caser) {
+    RecaseTokens(text, length, bits, caser);
+}
+
+void RecaseWords(char* text, std::size_t length, const WordCaser& caser) {
+    TokenBits bits;
+    MarkTokens(text, length, bits);
+    RecaseTokens(text, length, bits, caser);
 }
 
 }  // namespace scrtidy

@@ -5,24 +5,20 @@
 // A token is a comment (";" where a token begins, to the end of the line), a string (a double
 // quote to the next one, or to the end), a word (a word starter and what follows up to the
 // next separator), a number (a number starter and what follows up to the next separator), or
-// else a filler run up to the next word or number starter. A reserved word takes the
-// reserved-word case; after GOTO or GOSUB the other words of the line take the label case,
-// before them the variable case.
+// else a filler run up to the next word or number starter.
 
 #include <cstddef>
 
-#include "scrtidy/settings.h"
+#include "scrtidy/token_bits.h"
+#include "scrtidy/word_caser.h"
 
 namespace scrtidy {
 
-struct WordCases {
-    LetterCase reserved = LetterCase::NoChange;
-    LetterCase variable = LetterCase::NoChange;
-    LetterCase label = LetterCase::NoChange;
-};
-
-// Converts the words of `text` in place. `text` is followed by kBlockSlack bytes that may be read
-// and written back unchanged (byte_blocks.h); the first of them is written over.
-void RecaseWords(char* text, std::size_t length, const WordCases& cases);
+// Converts the words of the `length` characters (at most 255) at `text` in place. `text` is
+// followed by kBlockSlack bytes that may be read and written back unchanged (byte_blocks.h).
+void RecaseWords(char* text, std::size_t length, const WordCaser& caser);
+// The same for a text of fewer than 64 characters so marked.
+void RecaseMarked(char* text, std::size_t length, const ShortTokenBits& bits,
+                  const WordCaser& caser);
 
 }  // namespace scrtidy

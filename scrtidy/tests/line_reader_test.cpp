@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/testing/temp_folder.h"
+#include "scrtidy/characters.h"
 
 namespace scrtidy {
 namespace {
@@ -107,6 +108,57 @@ TEST(LineReader, LinesAcrossBufferRefills) {
     }
     EXPECT_EQ(ReadLines(bytes), expected);
     EXPECT_EQ(ReadLines(bytes, 600), expected);
+}
+
+// Whether each of `line`'s characters is marked as what it is.
+bool MarkedAsItIs(std::string_view line, const MarksFrom& marks) {
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        const auto marked = [&](std::uint64_t BlockMarks::*kind) {
+            return (marks.Get(kind) >> at & 1) != 0;
+        };
+        if (marked(&BlockMarks::ends) || marked(&BlockMarks::blanks) != (c == ' ') ||
+            marked(&BlockMarks::semicolons) != (c == ';') ||
+            marked(&BlockMarks::quotes) != (c == '"') ||
+            marked(&BlockMarks::separators) != Is(c, kSeparator) ||
+            marked(&BlockMarks::starters) != Is(c, kWordStarter | kNumberStarter)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Lines of every length up to 300 that lie across blocks and buffer refills in every way: all
+// lines in one go are those read one by one, and the marks given with each line shorter than 64
+// characters are its own.
+TEST(LineReader, EachLineGivesTheLinesOfNextWithTheirMarks) {
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i) {
+        std::string line;
+        for (int k = 0; k < (i % 50 == 0 ? 200 + i % 101 : i % 71); ++k) {
+            line += " ;\"a'Z9_x-!\t"[(i + k * 7) % 13];
+        }
+        const char* ends[] = {"\r", "\r\n", "\n", "\n\r"};
+        bytes += line + ends[i % 4];
+    }
+    dos::testing::TempFolder folder;
+    const std::string path = folder.Write("IN.KSC", bytes);
+    for (const std::size_t bufferSize :
+         {std::size_t{600}, std::size_t{1000}, std::size_t{1} << 20}) {
+        const Lines expected = ReadLines(bytes, bufferSize);
+        dos::File file;
+        ASSERT_EQ(file.Open(path, dos::OpenMode::Read), 0);
+        LineReader reader(file, bufferSize);
+        Lines lines;
+        const int error = reader.EachLine([&](std::string_view line, const MarksFrom* marks) {
+            lines.emplace_back(line);
+            EXPECT_EQ(marks != nullptr, line.size() < 64) << lines.size();
+            EXPECT_TRUE(marks == nullptr || MarkedAsItIs(line, *marks)) << lines.size();
+            return dos::kOk;
+        });
+        EXPECT_EQ(error, 0);
+        EXPECT_EQ(lines, expected) << bufferSize;
+    }
 }
 
 }  // namespace
