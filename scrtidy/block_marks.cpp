@@ -1,5 +1,6 @@
 #include "scrtidy/block_marks.h"
 
+#include "platform/cpu/features.h"
 #include "scrtidy/characters.h"
 
 #if defined(__x86_64__)
@@ -128,8 +129,7 @@ alignas(32) constexpr std::uint8_t kHighHalves[32] = {
 
 MarkBlocksWay FastestWay() {
 #if defined(__x86_64__)
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") ? MarkAvx2 : MarkSse2;
+    return cpu::HasAvx2() ? MarkAvx2 : MarkSse2;
 #else
     return MarkPlainly;
 #endif
@@ -143,7 +143,7 @@ std::vector<MarkBlocksWay> MarkBlocksWays() {
     std::vector<MarkBlocksWay> ways = {MarkPlainly};
 #if defined(__x86_64__)
     ways.push_back(MarkSse2);
-    if (__builtin_cpu_supports("avx2")) {
+    if (cpu::HasAvx2()) {
         ways.push_back(MarkAvx2);
     }
 #endif
