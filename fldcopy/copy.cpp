@@ -11,12 +11,12 @@
 #include "fldcopy/record_reader.h"
 #include "platform/console/throttle.h"
 #include "platform/dos/error.h"
+#include "platform/dos/write_out_pace.h"
 
 namespace fldcopy {
 namespace {
 
 constexpr std::size_t kBlock = 1 << 20;
-constexpr std::uint64_t kWriteOutBlocks = 16;  // blocks written before the disk is asked for them
 constexpr std::uint64_t kPendingCounts = 1 << 14;  // counts put together in one write
 
 std::size_t Size(const std::vector<char>& buffer, const char* end) {
@@ -73,11 +73,10 @@ class ProgressLine {
 };
 
 // The output lines, gathered and written in whole blocks, so that the file grows in aligned
-// steps, which the page cache takes in large pieces; the disk is asked to start on every
-// kWriteOutBlocks blocks written, rather than on the whole file when it takes the old one's place.
+// steps, which the page cache takes in large pieces, and handed to the disk as they are written.
 class OutputBlocks {
   public:
-    explicit OutputBlocks(dos::File& file) : file_(file) {}
+    explicit OutputBlocks(dos::File& file) : file_(file), pace_(file) {}
 
     // Where the next line goes; room for kLineRoom bytes.
     char* end() { return end_; }
@@ -94,9 +93,7 @@ class OutputBlocks {
         const std::size_t rest = Size(buffer_, end_) - kBlock;
         std::memcpy(buffer_.data(), buffer_.data() + kBlock, rest);
         end_ = buffer_.data() + rest;
-        if (++blocks_ % kWriteOutBlocks == 0) {
-            file_.StartWriteOut((blocks_ - kWriteOutBlocks) * kBlock, kWriteOutBlocks * kBlock);
-        }
+        pace_.Wrote(kBlock);
         return error;
     }
     int WriteRest() {
@@ -107,7 +104,7 @@ class OutputBlocks {
     dos::File& file_;
     std::vector<char> buffer_ = std::vector<char>(kBlock + kLineRoom);
     char* end_ = buffer_.data();
-    std::uint64_t blocks_ = 0;
+    dos::WriteOutPace pace_;
 };
 
 }  // namespace

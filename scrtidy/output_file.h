@@ -10,6 +10,7 @@
 
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
+#include "platform/dos/write_out_pace.h"
 #include "scrtidy/line_reader.h"
 
 namespace scrtidy {
@@ -47,8 +48,7 @@ class OutputFile {
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
     int error_ = dos::kOk;
-    std::uint64_t written_ = 0;
-    std::uint64_t startedAt_ = 0;  // what is written before here is being written out
+    dos::WriteOutPace pace_;
 };
 
 }  // namespace scrtidy
