@@ -91,6 +91,25 @@ int File::Read(void* buffer, std::size_t size, std::size_t& got) {
     return kOk;
 }
 
+int File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& got) const {
+    got = 0;
+    auto* bytes = static_cast<char*>(buffer);
+    while (got < size) {
+        const ssize_t n = ::pread(fd_, bytes + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return ErrorFromErrno(errno, Operation::Read);
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return kOk;
+}
+
 int File::Write(const void* buffer, std::size_t size) {
     const auto* bytes = static_cast<const char*>(buffer);
     std::size_t done = 0;

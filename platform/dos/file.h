@@ -36,6 +36,9 @@ class File {
 
     // Reads up to `size` bytes; `got` is less than `size` only at the end of the file.
     int Read(void* buffer, std::size_t size, std::size_t& got);
+    // Reads as Read does, from `offset` on, without moving the file's position: several
+    // threads may read one open file at once this way.
+    int ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& got) const;
     // Writes all `size` bytes or fails.
     int Write(const void* buffer, std::size_t size);
     int Seek(std::uint64_t offset);

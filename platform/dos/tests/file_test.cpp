@@ -67,6 +67,22 @@ TEST(File, OpenModesAndTheirFailures) {
     EXPECT_EQ(got, 10u);
 }
 
+TEST(File, ReadAtLeavesThePositionAndStopsAtTheEnd) {
+    testing::TempFolder folder;
+    File file;
+    ASSERT_EQ(file.Open(folder.Write("data", "0123456789"), OpenMode::Read), kOk);
+    char buffer[8];
+    std::size_t got = 0;
+    ASSERT_EQ(file.ReadAt(6, buffer, sizeof buffer, got), kOk);
+    EXPECT_EQ(std::string(buffer, got), "6789");
+    ASSERT_EQ(file.ReadAt(20, buffer, sizeof buffer, got), kOk);
+    EXPECT_EQ(got, 0u);
+    ASSERT_EQ(file.Read(buffer, 3, got), kOk);
+    EXPECT_EQ(std::string(buffer, got), "012");
+    File unopened;
+    EXPECT_NE(unopened.ReadAt(0, buffer, 1, got), kOk);
+}
+
 TEST(File, AFixedLayoutReaderOpensOnlyRegularFilesAndNeverWaits) {
     testing::TempFolder folder;
     const std::string fifo = folder / "PIPE.DIR";

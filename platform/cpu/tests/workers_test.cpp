@@ -1,0 +1,96 @@
+#include "platform/cpu/workers.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace cpu {
+namespace {
+
+TEST(Workers, PartsAreWorthTheirBytesAndNoMoreThanTheProcessors) {
+    const unsigned usable = UsableProcessors();
+    ASSERT_GE(usable, 1u);
+    EXPECT_EQ(PartsFor(0, 1000, 8), 1u);
+    EXPECT_EQ(PartsFor(999, 1000, 8), 1u);
+    EXPECT_EQ(PartsFor(2500, 1000, 8), std::min(2u, usable));
+    EXPECT_EQ(PartsFor(1 << 30, 1000, 8), std::min(8u, usable));
+    EXPECT_EQ(PartsFor(1 << 30, 1000, 0), 1u);
+    EXPECT_EQ(PartsFor(1 << 30, 0, 3), std::min(3u, usable));
+}
+
+TEST(Workers, EveryPartRunsOnceAndTheFirstOnTheCallingThread) {
+    std::vector<std::atomic<int>> runs(6);
+    std::mutex guard;
+    std::set<std::thread::id> threads;
+    std::thread::id first;
+    RunParts(6, [&](unsigned part) {
+        ++runs[part];
+        std::lock_guard lock(guard);
+        threads.insert(std::this_thread::get_id());
+        if (part == 0) {
+            first = std::this_thread::get_id();
+        }
+    });
+    for (const auto& count : runs) {
+        EXPECT_EQ(count, 1);
+    }
+    EXPECT_EQ(first, std::this_thread::get_id());
+    EXPECT_EQ(threads.size(), 6u);
+    RunParts(0, [](unsigned) { FAIL(); });
+}
+
+TEST(Workers, AFailureComesBackAfterEveryPartHasRun) {
+    std::atomic<int> runs = 0;
+    auto work = [&](unsigned part) {
+        ++runs;
+        if (part == 2 || part == 3) {
+            throw std::runtime_error(part == 2 ? "two" : "three");
+        }
+    };
+    try {
+        RunParts(5, work);
+        FAIL() << "nothing thrown";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "two");
+    }
+    EXPECT_EQ(runs, 5);
+}
+
+// A user who may start no more processes or threads: every part runs all the same, on the
+// calling thread. Root is not held to the limit, so a child takes an ordinary user's ids.
+TEST(Workers, PartsRunOnTheCallingThreadWhereNoThreadMayStart) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            _exit(3);
+        }
+        const rlimit none{1, 1};
+        if (setrlimit(RLIMIT_NPROC, &none) != 0) {
+            _exit(3);
+        }
+        std::thread::id caller = std::this_thread::get_id();
+        int onCaller = 0;
+        RunParts(4, [&](unsigned) { onCaller += std::this_thread::get_id() == caller; });
+        _exit(onCaller == 4 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) {
+        GTEST_SKIP() << "an ordinary user's ids or the process limit cannot be had here";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace cpu
