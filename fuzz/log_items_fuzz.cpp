@@ -2,11 +2,13 @@
 // the reader's buffer, the rest is the log. The item reader gives the same items whatever its
 // buffer size, one at a time or all in one go, and the items a plain byte-by-byte reading of
 // its rules gives; read as the log pass reads it, passing over the records of other months, it
-// takes the same records of the month and counts the same characters; the tally counts every
-// record of the month once, in one list or the other; both reports can be made of it.
+// takes the same records of the month and counts the same characters; read in parts, however
+// small, and the parts' tallies merged, it comes to the same tally and count; the tally counts
+// every record of the month once, in one list or the other; both reports can be made of it.
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,6 +17,7 @@
 #include "fuzz/check.h"
 #include "logtot/byte_source.h"
 #include "logtot/item_reader.h"
+#include "logtot/month_in_parts.h"
 #include "logtot/numeric_value.h"
 #include "logtot/reports.h"
 #include "logtot/tally.h"
@@ -151,6 +154,31 @@ void CheckSkimming(std::string_view log, std::size_t bufferSize, std::string_vie
     Check(reader.characters() == characters, "passing over other months counts every character");
 }
 
+// The parts one after another, the last first: no part may lean on one read before it.
+void RunBackwards(unsigned count, const std::function<void(unsigned part)>& work) {
+    for (unsigned part = count; part-- > 0;) {
+        work(part);
+    }
+}
+
+// The log read in parts as the log pass reads a large one, against one reader over it all.
+void CheckParts(std::string_view log, std::string_view month, const logtot::PartPlan& plan) {
+    const std::string reply = std::string(month.substr(0, 2)) + "/" + std::string(month.substr(2));
+    const logtot::SelectedMonth selected = logtot::MonthFromReply(reply);
+    logtot::TextSource source(log);
+    logtot::ItemReader reader(source, plan.bufferSize);
+    logtot::Tally whole(selected);
+    reader.ForEachOfMonth(selected, [&](std::string_view item) { whole.Add(item); });
+    logtot::Tally parted(selected);
+    const logtot::MonthReading reading =
+        logtot::ReadMonthInParts(logtot::PlacedText(log), log.size(), parted, plan, RunBackwards);
+    Check(reading.error == 0, "text in memory reads without fault");
+    Check(reading.characters == reader.characters(), "parts count every character once");
+    Check(reading.readAny == reader.readAny(), "parts read a byte where there is one");
+    Check(parted.systems() == whole.systems(), "parts give the same systems in the same order");
+    Check(parted.incomplete() == whole.incomplete(), "parts give the same incomplete calls");
+}
+
 void CheckTally(const Items& records, std::string_view month) {
     const std::string reply = std::string(month.substr(0, 2)) + "/" + std::string(month.substr(2));
     logtot::Tally tally(logtot::MonthFromReply(reply));
@@ -196,6 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ReferenceReader(log).All() == items, "the items follow the reading rules");
     CheckSkimming(log, 1 << 16, month, items);
     CheckSkimming(log, bufferSize, month, items);
+    CheckParts(log, month, {2 + data[4] / 32u, 1 + data[4] % 13u, bufferSize});
     CheckTally(items, month);
     return 0;
 }

@@ -25,6 +25,7 @@ bool ItemReader::Refill() {
     if (ended_) {
         return false;
     }
+    base_ += end_;
     std::size_t got = 0;
     error_ = source_.Read(buffer_.get(), size_, got);
     at_ = 0;
@@ -44,13 +45,17 @@ void ItemReader::MarkBuffer() {
         MarkStops(buffer_.get(), blocks, marks_.get());
         return;
     }
+    MakeSkimMarks();
+    MarkForSkim(buffer_.get(), blocks, month_, {marks_.get(), slow_.get(), month_marks_.get()});
+}
+
+void ItemReader::MakeSkimMarks() {
     if (!slow_) {
         const std::size_t words = size_ / kStopBlock + 3;
         slow_ = std::make_unique_for_overwrite<std::uint64_t[]>(words);
         month_marks_ = std::make_unique_for_overwrite<std::uint64_t[]>(words);
         held_words_ = std::make_unique_for_overwrite<HeldWord[]>(words);
     }
-    MarkForSkim(buffer_.get(), blocks, month_, {marks_.get(), slow_.get(), month_marks_.get()});
 }
 
 bool ItemReader::LastStop(std::size_t from, std::size_t& stop) const {
@@ -136,6 +141,7 @@ std::string_view ItemReader::Plain() {
         if (at_ == end_) {
             Gather(start);
             if (!Fill()) {
+                cut_ = true;
                 return gathered_;
             }
             start = at_;
@@ -164,13 +170,16 @@ std::string_view ItemReader::Quoted() {
             break;
         }
         if (!Fill()) {
+            cut_ = true;
             return gathered_;
         }
         start = at_;
     }
     ++at_;
     SkipBlanks();
-    if (Fill() && (buffer_[at_] == ',' || buffer_[at_] == '\r' || buffer_[at_] == '\n')) {
+    if (!Fill()) {
+        cut_ = true;  // a comma or line end may follow
+    } else if (buffer_[at_] == ',' || buffer_[at_] == '\r' || buffer_[at_] == '\n') {
         lineFeedMayFollow_ = buffer_[at_] == '\r';
         ++at_;
     }
@@ -184,9 +193,12 @@ bool ItemReader::Next(std::string_view& item) {
     if (!Fill()) {
         return false;
     }
+    itemAt_ = base_ + at_;
+    cut_ = false;
     SkipBlanks();
     if (!Fill()) {
         item = {};
+        cut_ = true;
     } else {
         item = buffer_[at_] == '"' ? Quoted() : Plain();
     }

@@ -22,9 +22,12 @@
 
 namespace logtot {
 
+// The size of the pieces read, where nothing else is asked for.
+constexpr std::size_t kItemBufferSize = 1 << 17;
+
 class ItemReader {
   public:
-    explicit ItemReader(ByteSource& source, std::size_t bufferSize = 1 << 17);
+    explicit ItemReader(ByteSource& source, std::size_t bufferSize = kItemBufferSize);
 
     // True when no byte is left to read, or reading failed (see error()).
     bool AtEnd();
@@ -66,9 +69,25 @@ class ItemReader {
             if (!Next(item)) {
                 return error_ == 0;
             }
+            if (cut_ && stopBeforeCut_) {
+                return true;
+            }
             counted(item);
         }
     }
+    // Makes what ForEachOfMonth needs besides the buffer, here and now rather than when it
+    // starts: for a reader made on one thread and read on another, where memory got on its own
+    // would hold up the other threads that read.
+    void MakeSkimMarks();
+    // Makes ForEachOfMonth stop before an item that the end of the bytes cuts short, without
+    // taking or counting it, for a reader of a stretch of the log after which more may follow:
+    // where that item began is then cutAt().
+    void StopBeforeCutItem() { stopBeforeCut_ = true; }
+    // Whether the last item read ended where the bytes did, before its end could be seen.
+    bool cut() const { return cut_; }
+    // Where the last item read began, counted from the source's first byte, after the line end
+    // of the item before: a reader started there reads it as this one did.
+    std::uint64_t cutAt() const { return itemAt_; }
     // The characters of the items that ForEachOfMonth read, taken or not.
     std::uint64_t characters() const { return characters_; }
     // Whether any byte was read: then there was an item at least.
@@ -175,9 +194,13 @@ class ItemReader {
     std::size_t held_ = 0;
     std::uint64_t characters_ = 0;
     bool readAny_ = false;
+    std::uint64_t base_ = 0;  // the bytes of the source before the buffer's
     std::size_t at_ = 0;
     std::size_t end_ = 0;
     bool ended_ = false;
+    bool stopBeforeCut_ = false;
+    bool cut_ = false;
+    std::uint64_t itemAt_ = 0;
     int error_ = 0;
     bool lineFeedMayFollow_ = false;
     bool gathering_ = false;

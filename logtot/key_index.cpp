@@ -58,17 +58,23 @@ std::size_t KeyIndex::SlotOf(std::string_view record, bool& added) {
     return count_ - 1;
 }
 
-// The keys stored are placed again; a stored key stands where a record's would, but for its
-// number, which is moved back to the name's end.
+KeyIndex::KeyAsRecord::KeyAsRecord(const char* key) {
+    std::memcpy(record, key, kNameLength);
+    std::memcpy(record + kPhoneStart, key + kPhoneInKey, kPhoneLength);
+}
+
+std::size_t KeyIndex::SlotOfKey(std::string_view key, bool& added) {
+    const KeyAsRecord placed(key.data());
+    return SlotOf(std::string_view(placed.record, sizeof placed.record), added);
+}
+
+// The keys stored are placed again.
 void KeyIndex::Grow() {
     table_.assign(table_.size() * 2, 0);
     --shift_;
-    char record[kShortestMatch];
     for (std::uint32_t slot = 0; slot < count_; ++slot) {
-        const char* key = keys_.data() + slot * kKeyLength;
-        std::memcpy(record, key, kNameLength);
-        std::memcpy(record + kPhoneStart, key + kPhoneInKey, kPhoneLength);
-        table_[PlaceOf(record)] = slot + 1;
+        const KeyAsRecord placed(keys_.data() + slot * kKeyLength);
+        table_[PlaceOf(placed.record)] = slot + 1;
     }
 }
 

@@ -19,8 +19,15 @@ class KeyIndex {
     // The slot of the system key of a record of at least kShortestMatch characters. A key not
     // seen before gets the next slot, counted from 0, and `added` is set.
     std::size_t SlotOf(std::string_view record, bool& added);
+    // The same for a system key of kKeyLength characters.
+    std::size_t SlotOfKey(std::string_view key, bool& added);
 
   private:
+    // A key placed where a record holds its characters: its number moved back to column 24.
+    struct KeyAsRecord {
+        explicit KeyAsRecord(const char* key);
+        char record[kShortestMatch];
+    };
     static std::uint64_t Hash(const char* record);
     static bool SameKey(const char* key, const char* record);
     // The place in table_ that holds the slot of the record's key, or the free place where it

@@ -2,13 +2,22 @@
 
 #include "logtot/byte_source.h"
 #include "logtot/item_reader.h"
+#include "logtot/month_in_parts.h"
 #include "logtot/times.h"
 #include "platform/console/throttle.h"
+#include "platform/cpu/workers.h"
 
 namespace logtot {
 namespace {
 
-void ShowLogSize(console::Console& console, dos::File& log) {
+// A log is read in parts of this size at least, on as many threads, where no progress is shown:
+// below two of them it is read in one go.
+constexpr std::uint64_t kPartBytes = 4 << 20;
+constexpr unsigned kMostParts = 8;
+// How far from a cut a line feed is looked for: many log lines.
+constexpr std::size_t kLineEndSearch = 16 << 10;
+
+std::uint64_t ShowLogSize(console::Console& console, dos::File& log) {
     std::uint64_t size = 0;
     log.Length(size);
     console::EndLine(console);
@@ -17,6 +26,16 @@ void ShowLogSize(console::Console& console, dos::File& log) {
     console.MoveToColumn(13);
     console.Write(NumberItem(static_cast<std::int64_t>(size)));
     console::WriteLine(console, "bytes (Approximate)");
+    return size;
+}
+
+// The parts worth reading a log in: 1 for a small one, and for anything but a plain file.
+unsigned PartsOf(const dos::File& log, std::uint64_t size) {
+    dos::FileIdentity identity;
+    if (log.Identify(identity) != 0 || !identity.regular) {
+        return 1;
+    }
+    return cpu::PartsFor(size, kPartBytes, kMostParts);
 }
 
 void ShowProcessing(console::Console& console, std::int64_t bytesRead) {
@@ -25,38 +44,52 @@ void ShowProcessing(console::Console& console, std::int64_t bytesRead) {
     console.Flush();
 }
 
+// Every record, one at a time, with the count shown at a pace that does not slow the pass.
+MonthReading ReadWithProgress(console::Console& console, const console::Clock& clock,
+                              dos::File& log, Tally& tally) {
+    FileSource source(log);
+    ItemReader reader(source);
+    console::Throttle throttle(clock, console::kProgressInterval);
+    MonthReading reading;
+    const bool read = reader.ForEach([&](std::string_view record) {
+        reading.characters += record.size();
+        reading.readAny = true;
+        if (throttle.Due()) {
+            ShowProcessing(console, static_cast<std::int64_t>(reading.characters));
+        }
+        tally.Add(record);
+    });
+    reading.error = read ? 0 : reader.error();
+    return reading;
+}
+
+MonthReading ReadInOneGo(dos::File& log, Tally& tally) {
+    FileSource source(log);
+    ItemReader reader(source);
+    const bool read =
+        reader.ForEachOfMonth(tally.month(), [&](std::string_view record) { tally.Add(record); });
+    return {reader.characters(), reader.readAny(), read ? 0 : reader.error()};
+}
+
 }  // namespace
 
 Status RunLogPass(console::Console& console, const console::Clock& clock, dos::File& log,
                   Tally& tally) {
-    ShowLogSize(console, log);
-    FileSource source(log);
-    ItemReader reader(source);
-    const bool terminal = console.IsTerminal();
-    std::int64_t bytesRead = 0;
-    bool anyRecord = false;
-    bool read = false;
-    if (terminal) {
-        console::Throttle throttle(clock, console::kProgressInterval);
-        read = reader.ForEach([&](std::string_view record) {
-            bytesRead += static_cast<std::int64_t>(record.size());
-            anyRecord = true;
-            if (throttle.Due()) {
-                ShowProcessing(console, bytesRead);
-            }
-            tally.Add(record);
-        });
+    const std::uint64_t size = ShowLogSize(console, log);
+    MonthReading reading;
+    if (console.IsTerminal()) {
+        reading = ReadWithProgress(console, clock, log, tally);
+    } else if (const unsigned parts = PartsOf(log, size); parts > 1) {
+        reading = ReadMonthInParts(PlacedFile(log), size, tally,
+                                   {parts, kLineEndSearch, kItemBufferSize}, cpu::RunParts);
     } else {
-        read = reader.ForEachOfMonth(tally.month(),
-                                     [&](std::string_view record) { tally.Add(record); });
-        bytesRead = static_cast<std::int64_t>(reader.characters());
-        anyRecord = reader.readAny();
+        reading = ReadInOneGo(log, tally);
     }
-    if (!read) {
-        return FailedWith(reader.error());
+    if (reading.error != 0) {
+        return FailedWith(reading.error);
     }
-    if (anyRecord) {
-        ShowProcessing(console, bytesRead);
+    if (reading.readAny) {
+        ShowProcessing(console, static_cast<std::int64_t>(reading.characters));
     }
     if (const int error = log.Close()) {
         return FailedWith(error);

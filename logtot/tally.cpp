@@ -44,6 +44,30 @@ void Tally::AddIncomplete(std::string_view record) {
     ++incomplete_[slot].calls;
 }
 
+void Tally::Merge(const Tally& later) {
+    for (const IncompleteEntry& from : later.incomplete_) {
+        bool added = false;
+        const std::size_t slot = incompleteSlots_.SlotOfKey(from.key, added);
+        if (added) {
+            incomplete_.push_back({from.key, 0});
+        }
+        incomplete_[slot].calls += from.calls;
+    }
+    for (const SystemEntry& from : later.systems_) {
+        bool added = false;
+        const std::size_t slot = systemSlots_.SlotOfKey(from.key, added);
+        if (added) {
+            systems_.push_back({from.key});
+        }
+        SystemEntry& entry = systems_[slot];
+        entry.calls += from.calls;
+        entry.secondsSum += from.secondsSum;
+        entry.minutesSum += from.minutesSum;
+        entry.hoursSum += from.hoursSum;
+        entry.roundedMinutesSum += from.roundedMinutesSum;
+    }
+}
+
 void Tally::AddCall(std::string_view record) {
     bool added = false;
     const std::size_t slot = systemSlots_.SlotOf(record, added);

@@ -25,11 +25,15 @@ struct SystemEntry {
     std::int64_t minutesSum = 0;
     std::int64_t hoursSum = 0;
     std::int64_t roundedMinutesSum = 0;  // over the calls, minutes + 1
+
+    bool operator==(const SystemEntry&) const = default;
 };
 
 struct IncompleteEntry {
     std::string key;
     std::int64_t calls = 0;
+
+    bool operator==(const IncompleteEntry&) const = default;
 };
 
 // The system key of a record of at least kShortestMatch characters.
@@ -45,6 +49,11 @@ class Tally {
             Count(record);
         }
     }
+
+    // Adds what `later` counted, over the records that follow this tally's: its systems and
+    // incomplete calls go to the entries of the same keys, and the keys first seen there after
+    // the ones first seen here, in its order.
+    void Merge(const Tally& later);
 
     const SelectedMonth& month() const { return month_; }
     const std::vector<SystemEntry>& systems() const { return systems_; }
