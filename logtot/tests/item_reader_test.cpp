@@ -1,5 +1,6 @@
 #include "logtot/item_reader.h"
 
+#include "logtot/tally.h"
 #include "logtot/tests/test_support.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +214,42 @@ TEST(ItemReader, AReadFaultEndsTheItemsWithItsCode) {
     EXPECT_FALSE(whole.ForEach([&](std::string_view each) { items.emplace_back(each); }));
     EXPECT_EQ(items, Items{"abc"});
     EXPECT_EQ(whole.error(), 100);
+}
+
+// A reader of a stretch of a log stops before an item that the end of the bytes leaves open,
+// uncounted, and says where it began: a reader started there reads it whole once more bytes
+// follow.
+TEST(ItemReader, AReaderOfAStretchStopsBeforeAnItemLeftOpen) {
+    struct Case {
+        std::string bytes;
+        std::uint64_t characters;  // of the items read before it
+        bool cut;
+        std::uint64_t at;  // where the item left open began
+    };
+    const Case cases[] = {
+        {"", 0, false, 0},
+        {"a\r\nb\n", 2, false, 0},
+        {"a\r\nbc", 1, true, 3},
+        {"a,\"q\nr\n", 1, true, 2},
+        {"a\n\"q\"", 1, true, 2},
+        {"a\n\"q\"  ", 1, true, 2},
+        {"a\n\"q\" ,\n", 2, false, 0},
+        {"a\n   ", 1, true, 2},
+        {"a\r\n\n", 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t bufferSize : {1, 2, 64}) {
+            TextSource source(c.bytes);
+            ItemReader reader(source, bufferSize);
+            reader.StopBeforeCutItem();
+            EXPECT_TRUE(reader.ForEachOfMonth(MonthFromReply("03/92"), [](std::string_view) {}));
+            EXPECT_EQ(reader.characters(), c.characters) << c.bytes << ", buffer " << bufferSize;
+            EXPECT_EQ(reader.cut(), c.cut) << c.bytes << ", buffer " << bufferSize;
+            if (c.cut) {
+                EXPECT_EQ(reader.cutAt(), c.at) << c.bytes << ", buffer " << bufferSize;
+            }
+        }
+    }
 }
 
 }  // namespace
