@@ -154,10 +154,10 @@ void CheckSkimming(std::string_view log, std::size_t bufferSize, std::string_vie
     Check(reader.characters() == characters, "passing over other months counts every character");
 }
 
-// The parts one after another, the last first: no part may lean on one read before it.
-void RunBackwards(unsigned count, const std::function<void(unsigned part)>& work) {
-    for (unsigned part = count; part-- > 0;) {
-        work(part);
+// The threads one after another, the last first.
+void RunBackwards(unsigned count, const std::function<void(unsigned thread)>& work) {
+    for (unsigned thread = count; thread-- > 0;) {
+        work(thread);
     }
 }
 
@@ -224,7 +224,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(ReferenceReader(log).All() == items, "the items follow the reading rules");
     CheckSkimming(log, 1 << 16, month, items);
     CheckSkimming(log, bufferSize, month, items);
-    CheckParts(log, month, {2 + data[4] / 32u, 1 + data[4] % 13u, bufferSize});
+    CheckParts(log, month, {2 + data[4] / 32u, 1 + data[4] % 3u, 1 + data[4] % 13u, bufferSize});
     CheckTally(items, month);
     return 0;
 }

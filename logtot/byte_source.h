@@ -78,6 +78,11 @@ class StretchSource final : public ByteSource {
     int Read(char* buffer, std::size_t size, std::size_t& got) override;
     // Where the next read begins.
     std::uint64_t at() const { return at_; }
+    // To read the bytes from `from` up to `to` instead.
+    void Aim(std::uint64_t from, std::uint64_t to) {
+        at_ = from;
+        to_ = to;
+    }
 
   private:
     const PlacedBytes& bytes_;

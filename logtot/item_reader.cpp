@@ -21,6 +21,18 @@ ItemReader::ItemReader(ByteSource& source, std::size_t bufferSize)
     MarkBuffer();
 }
 
+void ItemReader::Restart() {
+    characters_ = 0;
+    readAny_ = false;
+    base_ = 0;
+    at_ = 0;
+    end_ = 0;
+    ended_ = false;
+    cut_ = false;
+    lineFeedMayFollow_ = false;
+    MarkBuffer();
+}
+
 bool ItemReader::Refill() {
     if (ended_) {
         return false;

@@ -75,6 +75,9 @@ class ItemReader {
             counted(item);
         }
     }
+    // Reads on from the source's next byte as a reader just made would, keeping its buffers: for
+    // a source aimed at another stretch of a log.
+    void Restart();
     // Makes what ForEachOfMonth needs besides the buffer, here and now rather than when it
     // starts: for a reader made on one thread and read on another, where memory got on its own
     // would hold up the other threads that read.

@@ -10,10 +10,13 @@
 namespace logtot {
 namespace {
 
-// A log is read in parts of this size at least, on as many threads, where no progress is shown:
-// below two of them it is read in one go.
-constexpr std::uint64_t kPartBytes = 4 << 20;
-constexpr unsigned kMostParts = 8;
+// A log is read by a thread for each this many bytes, up to as many threads as there are
+// processors or kMostThreads, where no progress is shown: a log too small for two threads is
+// read in one go. Each thread reads parts of a quarter of that or more, taking the next part left
+// when done with one, so that a thread that starts late or is held up holds up none of the others.
+constexpr std::uint64_t kThreadBytes = 4 << 20;
+constexpr unsigned kMostThreads = 6;
+constexpr unsigned kPartsToAThread = 4;
 // How far from a cut a line feed is looked for: many log lines.
 constexpr std::size_t kLineEndSearch = 16 << 10;
 
@@ -29,13 +32,13 @@ std::uint64_t ShowLogSize(console::Console& console, dos::File& log) {
     return size;
 }
 
-// The parts worth reading a log in: 1 for a small one, and for anything but a plain file.
-unsigned PartsOf(const dos::File& log, std::uint64_t size) {
+// The threads worth reading a log with: 1 for a small one, and for anything but a plain file.
+unsigned ThreadsFor(const dos::File& log, std::uint64_t size) {
     dos::FileIdentity identity;
     if (log.Identify(identity) != 0 || !identity.regular) {
         return 1;
     }
-    return cpu::PartsFor(size, kPartBytes, kMostParts);
+    return cpu::PartsFor(size, kThreadBytes, kMostThreads);
 }
 
 void ShowProcessing(console::Console& console, std::int64_t bytesRead) {
@@ -79,9 +82,9 @@ Status RunLogPass(console::Console& console, const console::Clock& clock, dos::F
     MonthReading reading;
     if (console.IsTerminal()) {
         reading = ReadWithProgress(console, clock, log, tally);
-    } else if (const unsigned parts = PartsOf(log, size); parts > 1) {
-        reading = ReadMonthInParts(PlacedFile(log), size, tally,
-                                   {parts, kLineEndSearch, kItemBufferSize}, cpu::RunParts);
+    } else if (const unsigned threads = ThreadsFor(log, size); threads > 1) {
+        const PartPlan plan{threads * kPartsToAThread, threads, kLineEndSearch, kItemBufferSize};
+        reading = ReadMonthInParts(PlacedFile(log), size, tally, plan, cpu::RunParts);
     } else {
         reading = ReadInOneGo(log, tally);
     }

@@ -1,5 +1,7 @@
 #include "logtot/month_in_parts.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -60,47 +62,42 @@ std::vector<std::uint64_t> Cuts(const PlacedBytes& bytes, std::uint64_t size,
     return cuts;
 }
 
-// One stretch of the log read as if an item began at its first byte. Made on the thread that
-// starts the reading and done with there, so that the threads that read get no memory of their
-// own but for the tally's.
-class Stretch {
+// One stretch of the log, read as if an item began at its first byte.
+struct Stretch {
+    Stretch(std::uint64_t from, std::uint64_t to, const SelectedMonth& month)
+        : from(from), to(to), tally(month) {}
+
+    std::uint64_t from;
+    std::uint64_t to;
+    Tally tally;
+    MonthReading reading;
+    bool whole = false;          // read without fault up to its end
+    std::uint64_t resumeAt = 0;  // its end, or where an item began that ran into its end
+};
+
+// Reads stretches one after another, with buffers made once, on the thread that starts the
+// reading: a thread that reads gets no memory of its own but for the tallies'.
+class StretchReader {
   public:
-    Stretch(const PlacedBytes& bytes, std::uint64_t from, std::uint64_t to,
-            const SelectedMonth& month, std::size_t bufferSize)
-        : from_(from),
-          to_(to),
-          source_(bytes, from, to),
-          reader_(source_, bufferSize),
-          tally_(month) {
+    StretchReader(const PlacedBytes& bytes, std::size_t bufferSize)
+        : source_(bytes, 0, 0), reader_(source_, bufferSize) {
         reader_.StopBeforeCutItem();
         reader_.MakeSkimMarks();
     }
 
-    void Read() {
-        const bool read = reader_.ForEachOfMonth(tally_.month(),
-                                                 [&](std::string_view item) { tally_.Add(item); });
-        reading_ = {reader_.characters(), reader_.readAny(), reader_.error()};
-        whole_ = read && source_.at() == to_;
-        resumeAt_ = reader_.cut() ? from_ + reader_.cutAt() : to_;
+    void Read(Stretch& stretch) {
+        source_.Aim(stretch.from, stretch.to);
+        reader_.Restart();
+        const bool read = reader_.ForEachOfMonth(
+            stretch.tally.month(), [&](std::string_view item) { stretch.tally.Add(item); });
+        stretch.reading = {reader_.characters(), reader_.readAny(), reader_.error()};
+        stretch.whole = read && source_.at() == stretch.to;
+        stretch.resumeAt = reader_.cut() ? stretch.from + reader_.cutAt() : stretch.to;
     }
 
-    std::uint64_t from() const { return from_; }
-    const Tally& tally() const { return tally_; }
-    const MonthReading& reading() const { return reading_; }
-    // Read without fault up to its end.
-    bool whole() const { return whole_; }
-    // Its end, or where an item began that ran into its end.
-    std::uint64_t resumeAt() const { return resumeAt_; }
-
   private:
-    std::uint64_t from_;
-    std::uint64_t to_;
     StretchSource source_;
     ItemReader reader_;
-    Tally tally_;
-    MonthReading reading_;
-    bool whole_ = false;
-    std::uint64_t resumeAt_ = 0;
 };
 
 void AddReading(MonthReading& total, const MonthReading& more) {
@@ -114,38 +111,50 @@ void AddReading(MonthReading& total, const MonthReading& more) {
 MonthReading ReadMonthInParts(const PlacedBytes& bytes, std::uint64_t size, Tally& tally,
                               const PartPlan& plan, PartRunner run) {
     const std::vector<std::uint64_t> cuts = Cuts(bytes, size, plan);
-    const SelectedMonth month = tally.month();
-    std::vector<std::unique_ptr<Stretch>> parts;
+    std::vector<Stretch> parts;
     for (std::size_t part = 0; part + 1 < cuts.size(); ++part) {
-        parts.push_back(
-            std::make_unique<Stretch>(bytes, cuts[part], cuts[part + 1], month, plan.bufferSize));
+        parts.emplace_back(cuts[part], cuts[part + 1], tally.month());
     }
-    run(static_cast<unsigned>(parts.size()), [&](unsigned part) { parts[part]->Read(); });
+    const unsigned threads = std::min<unsigned>(plan.threads, static_cast<unsigned>(parts.size()));
+    std::vector<std::unique_ptr<StretchReader>> readers;
+    for (unsigned thread = 0; thread < std::max(threads, 1u); ++thread) {
+        readers.push_back(std::make_unique<StretchReader>(bytes, plan.bufferSize));
+    }
+    std::atomic<std::size_t> next{0};
+    run(threads, [&](unsigned thread) {
+        for (std::size_t part = next++; part < parts.size(); part = next++) {
+            readers[thread]->Read(parts[part]);
+        }
+    });
     MonthReading total;
     std::uint64_t resume = 0;
     for (std::size_t part = 0; part < parts.size(); ++part) {
-        if (parts[part]->from() != resume) {
-            parts[part] =
-                std::make_unique<Stretch>(bytes, resume, cuts[part + 1], month, plan.bufferSize);
-            parts[part]->Read();
-            if (parts[part]->resumeAt() == resume) {
+        Stretch& stretch = parts[part];
+        if (stretch.from != resume) {
+            stretch = Stretch(resume, stretch.to, tally.month());
+            readers[0]->Read(stretch);
+            if (stretch.resumeAt == resume) {
                 break;  // one item runs over the whole stretch: the rest is read in one go
             }
         }
-        const Stretch& stretch = *parts[part];
-        if (stretch.reading().error != 0) {
-            return {0, false, stretch.reading().error};
+        if (stretch.reading.error != 0) {
+            return {0, false, stretch.reading.error};
         }
-        if (!stretch.whole()) {
+        if (!stretch.whole) {
             break;  // the log was cut shorter meanwhile: read on below
         }
-        tally.Merge(stretch.tally());
-        AddReading(total, stretch.reading());
-        resume = stretch.resumeAt();
+        if (tally.systems().empty() && tally.incomplete().empty()) {
+            tally = std::move(stretch.tally);  // the same as merged, without the work
+        } else {
+            tally.Merge(stretch.tally);
+        }
+        AddReading(total, stretch.reading);
+        resume = stretch.resumeAt;
     }
     StretchSource rest(bytes, resume);
     ItemReader reader(rest, plan.bufferSize);
-    const bool read = reader.ForEachOfMonth(month, [&](std::string_view item) { tally.Add(item); });
+    const bool read =
+        reader.ForEachOfMonth(tally.month(), [&](std::string_view item) { tally.Add(item); });
     AddReading(total, {reader.characters(), reader.readAny(), read ? 0 : reader.error()});
     return total;
 }

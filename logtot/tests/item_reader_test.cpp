@@ -252,5 +252,55 @@ TEST(ItemReader, AReaderOfAStretchStopsBeforeAnItemLeftOpen) {
     }
 }
 
+// One reader over stretch after stretch of a text: each read as a reader just made reads it,
+// whatever the stretch before left behind (an end, a line end that an LF may follow, an item
+// left open), in buffers of every size.
+TEST(ItemReader, ARestartedReaderReadsTheNextStretchAfresh) {
+    const std::string text = "ab\r\ncd\r\nef\r\"q\r\nr\"\r\n";
+    const PlacedText bytes(text);
+    const std::pair<std::size_t, std::size_t> stretches[] = {
+        {0, 5}, {5, 9},           {9, 10},           {10, text.size()},
+        {0, 3}, {3, text.size()}, {12, text.size()}, {5, 5}};
+    for (const std::size_t bufferSize : {1, 3, 64}) {
+        StretchSource source(bytes, 0, 0);
+        ItemReader reader(source, bufferSize);
+        for (const auto& [from, to] : stretches) {
+            source.Aim(from, to);
+            reader.Restart();
+            Items taken;
+            EXPECT_TRUE(reader.ForEach([&](std::string_view item) { taken.emplace_back(item); }));
+            EXPECT_EQ(taken, ItemsOf(std::string_view(text).substr(from, to - from)))
+                << from << " to " << to << ", buffer " << bufferSize;
+            EXPECT_EQ(reader.readAny(), to > from) << from << " to " << to;
+        }
+    }
+}
+
+// Restarted where it stands: after an item that a line end ended, or one left open.
+TEST(ItemReader, ARestartedReaderForgetsWhereItStood) {
+    const std::string text = "ab\r\ncd\r\n\"q";
+    const PlacedText bytes(text);
+    StretchSource source(bytes, 0, 3);
+    ItemReader reader(source, 64);
+    std::string_view item;
+    ASSERT_TRUE(reader.Next(item));  // "ab", ended by a CR whose LF is in the next stretch
+    source.Aim(3, 8);
+    reader.Restart();
+    Items taken;
+    EXPECT_TRUE(reader.ForEach([&](std::string_view each) { taken.emplace_back(each); }));
+    EXPECT_EQ(taken, (Items{"", "cd"}));
+
+    reader.StopBeforeCutItem();
+    source.Aim(8, text.size());
+    reader.Restart();
+    EXPECT_TRUE(reader.ForEachOfMonth(MonthFromReply("03/92"), [](std::string_view) {}));
+    EXPECT_TRUE(reader.cut());
+    source.Aim(text.size(), text.size());
+    reader.Restart();
+    EXPECT_TRUE(reader.ForEachOfMonth(MonthFromReply("03/92"), [](std::string_view) {}));
+    EXPECT_FALSE(reader.cut());
+    EXPECT_FALSE(reader.readAny());
+}
+
 }  // namespace
 }  // namespace logtot

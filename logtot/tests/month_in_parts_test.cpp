@@ -144,10 +144,12 @@ TEST(MonthInParts, PartsComeToWhatOneReaderComesTo) {
         for (unsigned parts = 2; parts <= 9; ++parts) {
             for (const std::size_t search : {1, 3, 200}) {
                 for (const std::size_t buffer : {1, 7, 64, 4096}) {
-                    EXPECT_EQ(InParts(log.bytes, log.bytes.size(), {parts, search, buffer}),
+                    EXPECT_EQ(InParts(log.bytes, log.bytes.size(),
+                                      {parts, 1 + parts % 4, search, buffer}),
                               expected)
-                        << log.what << ", " << parts << " parts, line feeds looked for over "
-                        << search << " bytes, buffers of " << buffer;
+                        << log.what << ", " << parts << " parts, " << 1 + parts % 4
+                        << " threads, line feeds looked for over " << search
+                        << " bytes, buffers of " << buffer;
                 }
             }
         }
@@ -162,7 +164,7 @@ TEST(MonthInParts, ALogThatGrowsOrShrinksIsReadAsFarAsItGoes) {
         for (const std::uint64_t size :
              {std::uint64_t{0}, std::uint64_t{1}, log.bytes.size() / 3, log.bytes.size() - 1,
               log.bytes.size() + 1, log.bytes.size() * 2}) {
-            EXPECT_EQ(InParts(log.bytes, size, {4, 16, 64}), expected)
+            EXPECT_EQ(InParts(log.bytes, size, {4, 2, 16, 64}), expected)
                 << log.what << ", " << size << " bytes at the start of " << log.bytes.size();
         }
     }
@@ -191,7 +193,7 @@ TEST(MonthInParts, ALogFileChangedWhileItIsReadIsReadAsItStandsThen) {
             ChangingRunner::Set(path, change);
             Tally tally(kMarch92);
             const MonthReading reading = ReadMonthInParts(PlacedFile(file), bytes.size(), tally,
-                                                          {5, 16, 64}, ChangingRunner::Run);
+                                                          {5, 2, 16, 64}, ChangingRunner::Run);
             EXPECT_EQ(OutcomeOf(tally, reading), OneReader(change.first + change.then))
                 << log.what << ", " << change.what;
         }
@@ -199,8 +201,8 @@ TEST(MonthInParts, ALogFileChangedWhileItIsReadIsReadAsItStandsThen) {
 }
 
 TEST(MonthInParts, AnEmptyLogReadsNothing) {
-    EXPECT_EQ(InParts("", 0, {4, 16, 64}), Outcome{});
-    EXPECT_EQ(InParts("", 1000, {4, 16, 64}), Outcome{});
+    EXPECT_EQ(InParts("", 0, {4, 2, 16, 64}), Outcome{});
+    EXPECT_EQ(InParts("", 1000, {4, 2, 16, 64}), Outcome{});
 }
 
 // The memory of this process read as a file: a read where nothing is mapped fails, as a read of
@@ -218,8 +220,8 @@ TEST(MonthInParts, AReadFaultEndsTheReadingWithItsCode) {
     const auto place = reinterpret_cast<std::uintptr_t>(text.data());
     for (const std::uint64_t size : {std::uint64_t{1} << 20, 2 * (std::uint64_t{place} + 1)}) {
         Tally tally(kMarch92);
-        const MonthReading reading =
-            ReadMonthInParts(PlacedFile(memory), size, tally, {2, text.size(), 64}, cpu::RunParts);
+        const MonthReading reading = ReadMonthInParts(PlacedFile(memory), size, tally,
+                                                      {2, 2, text.size(), 64}, cpu::RunParts);
         EXPECT_EQ(reading.error, one.error()) << size;
     }
 }
