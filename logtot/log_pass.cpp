@@ -10,13 +10,16 @@
 namespace logtot {
 namespace {
 
-// A log is read by a thread for each this many bytes, up to as many threads as there are
-// processors or kMostThreads, where no progress is shown: a log too small for two threads is
-// read in one go. Each thread reads parts of a quarter of that or more, taking the next part left
-// when done with one, so that a thread that starts late or is held up holds up none of the others.
-constexpr std::uint64_t kThreadBytes = 4 << 20;
+// Where no progress is shown, a log of kLeastBytes or more is read by a thread for each
+// kThreadBytes, up to as many threads as there are processors or kMostThreads; a smaller one is
+// read in one go, which is as fast (the threads' start, their tallies of every system met and
+// the merging of those take what the threads would save). Each thread reads parts of half of
+// kThreadBytes or more, taking the next part left when done with one, so that a thread that
+// starts late or is held up holds up none of the others.
+constexpr std::uint64_t kLeastBytes = 32 << 20;
+constexpr std::uint64_t kThreadBytes = 8 << 20;
 constexpr unsigned kMostThreads = 6;
-constexpr unsigned kPartsToAThread = 4;
+constexpr unsigned kPartsToAThread = 2;
 // How far from a cut a line feed is looked for: many log lines.
 constexpr std::size_t kLineEndSearch = 16 << 10;
 
@@ -35,7 +38,7 @@ std::uint64_t ShowLogSize(console::Console& console, dos::File& log) {
 // The threads worth reading a log with: 1 for a small one, and for anything but a plain file.
 unsigned ThreadsFor(const dos::File& log, std::uint64_t size) {
     dos::FileIdentity identity;
-    if (log.Identify(identity) != 0 || !identity.regular) {
+    if (size < kLeastBytes || log.Identify(identity) != 0 || !identity.regular) {
         return 1;
     }
     return cpu::PartsFor(size, kThreadBytes, kMostThreads);

@@ -226,11 +226,11 @@ TEST(MonthInParts, AReadFaultEndsTheReadingWithItsCode) {
     }
 }
 
-// A log of some 12 MB, of many systems, with quoted items over line ends here and there.
+// A log of some 40 MB, of many systems, with quoted items over line ends here and there.
 std::string LargeLog() {
     std::string log;
     const std::string dates[] = {"03/14/92", "02/14/92", "03/15/91", "03/30/92"};
-    for (unsigned line = 0; log.size() < (12u << 20); ++line) {
+    for (unsigned line = 0; log.size() < (40u << 20); ++line) {
         const std::string name = "System " + std::to_string(line * 7919 % 997);
         const std::string call =
             Call(name,
