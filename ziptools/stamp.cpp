@@ -16,12 +16,12 @@ StampResult WalkArchive(std::string_view path, const dos::Environment& environme
     ZipReader reader;
     reader.OpenArchive(path, environment);
     std::optional<dos::PackedDateTime> newest;
-    while (reader.status() == kHeaderReady) {
+    reader.Walk([&] {
         const std::optional<dos::PackedDateTime> stamp = reader.NextStamp();
         if (stamp && (!newest || IsNewer(*stamp, *newest))) {
             newest = stamp;
         }
-    }
+    });
     return {newest ? KeyOfStamp(*newest) : std::string(kNoEntryKey), reader.fault()};
 }
 

@@ -52,6 +52,20 @@ std::optional<dos::PackedDateTime> ZipReader::NextStamp() {
     return dos::PackedDateTime{entry_.date, entry_.time};
 }
 
+void ZipReader::Walk(const std::function<void()>& step) {
+    while (status_ == kHeaderReady) {
+        if (stream_.WorthReadingAhead()) {
+            stream_.WalkReadingAhead([&] {
+                while (status_ == kHeaderReady) {
+                    step();
+                }
+            });
+            return;
+        }
+        step();
+    }
+}
+
 bool ZipReader::Step(bool keepName) {
     if (status_ != kHeaderReady) {
         return false;

@@ -10,9 +10,10 @@
 // entry whose end cannot be found (no central directory to tell it, or a size past the end of
 // the file).
 //
-// Calling order: OpenArchive, then NextEntry (or NextStamp) while the status is kHeaderReady. The
-// reader closes the archive itself when the walk ends.
+// Calling order: OpenArchive, then NextEntry (or NextStamp) while the status is kHeaderReady,
+// or through Walk. The reader closes the archive itself when the walk ends.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ bool IsZipName(std::string_view name);
 
 class ZipReader {
   public:
+    explicit ZipReader(const ReadPlan& plan = {}) : stream_(plan) {}
+
     // Opens the archive named `name` (a DOS name) and reads its first header.
     int OpenArchive(std::string_view name,
                     const dos::Environment& environment = dos::SystemEnvironment());
@@ -47,6 +50,10 @@ class ZipReader {
     // As NextEntry, without making the line: the current entry's date and time as its header
     // holds them, or nothing when the walk has ended.
     std::optional<dos::PackedDateTime> NextStamp();
+    // Calls `step`, which takes one entry (NextEntry or NextStamp), while the status is
+    // kHeaderReady. Once the walk goes through block after block of a large archive, the
+    // blocks ahead of it are read on other threads meanwhile; the entries are the same.
+    void Walk(const std::function<void()>& step);
 
     int status() const { return status_; }
     // Set when a read or the close failed; the program is to end with a run-time error.
