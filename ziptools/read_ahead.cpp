@@ -113,20 +113,32 @@ void ReadAhead::Serve() {
         if (stopped_) {
             return;
         }
-        Slot& slot = *FirstAsked();
-        slot.state = State::Reading;
-        ++reading_;
-        lock.unlock();
-        std::size_t got = 0;
-        const int error = file_.ReadAt(slot.offset, slot.buffer.get(), blockSize_, got);
-        lock.lock();
-        --reading_;
-        slot.got = got;
-        slot.error = error;
-        slot.state = slot.dropped ? State::Free : State::Read;
-        slot.dropped = false;
-        read_.notify_all();
+        ReadFirstAsked(lock);
     }
+}
+
+void ReadAhead::ReadAsked() {
+    std::unique_lock lock(mutex_);
+    while (!stopped_ && FirstAsked()) {
+        ReadFirstAsked(lock);
+    }
+}
+
+// Reads the first block asked for with the lock let go meanwhile.
+void ReadAhead::ReadFirstAsked(std::unique_lock<std::mutex>& lock) {
+    Slot& slot = *FirstAsked();
+    slot.state = State::Reading;
+    ++reading_;
+    lock.unlock();
+    std::size_t got = 0;
+    const int error = file_.ReadAt(slot.offset, slot.buffer.get(), blockSize_, got);
+    lock.lock();
+    --reading_;
+    slot.got = got;
+    slot.error = error;
+    slot.state = slot.dropped ? State::Free : State::Read;
+    slot.dropped = false;
+    read_.notify_all();
 }
 
 void ReadAhead::Stop() {

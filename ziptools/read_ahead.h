@@ -35,6 +35,9 @@ class ReadAhead {
 
     // A reader: reads the blocks asked for, one after another, until Stop.
     void Serve();
+    // Reads the blocks asked for so far on this thread, without waiting for more: a reader at a
+    // moment of the caller's choice (tests).
+    void ReadAsked();
     // Lets no further block be read, and waits for the reads under way. After it, Take reads
     // every block itself.
     void Stop();
@@ -54,6 +57,7 @@ class ReadAhead {
     void Drop(Slot& slot);
     void AskAfter(std::uint64_t offset);
     Slot* FirstAsked();
+    void ReadFirstAsked(std::unique_lock<std::mutex>& lock);
 
     const dos::File& file_;
     const std::size_t blockSize_;
