@@ -100,7 +100,7 @@ int ArchiveStream::Close() {
 void ArchiveStream::WalkReadingAhead(const std::function<void()>& walk) {
     readAheadTried_ = true;
     const unsigned parts = cpu::PartsFor(length_ - std::min(length_, filePosition_),
-                                         plan_.blockSize * plan_.slots, 1 + plan_.readers);
+                                         plan_.blockSize, 1 + plan_.readers);
     if (parts < 2 && plan_.readers > 0) {
         walk();
         return;
