@@ -54,6 +54,9 @@ class ZipReader {
     // kHeaderReady. Once the walk goes through block after block of a large archive, the
     // blocks ahead of it are read on other threads meanwhile; the entries are the same.
     void Walk(const std::function<void()>& step);
+    // Walks to the end as Walk does and gives the newest date and time of the entries met
+    // (compared as IsNewer does), or nothing when none is met.
+    std::optional<dos::PackedDateTime> NewestStamp();
 
     int status() const { return status_; }
     // Set when a read or the close failed; the program is to end with a run-time error.
@@ -72,6 +75,7 @@ class ZipReader {
     // walk has ended.
     bool Step(bool keepName);
     bool PassWithinBlock(bool keepName);
+    void PassUsualEntries(std::uint64_t& newest);
     void ReadHeader();
     void ReadName(const LocalHeader& header);
     void SkipToNextHeader(const LocalHeader& header);
