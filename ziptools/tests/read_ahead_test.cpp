@@ -1,19 +1,22 @@
 // Reading ahead on other threads changes nothing that the walk finds: the same entries, the
-// same lines, the same end, whatever the blocks, wherever they end, and whether the readers
-// come in time or not at all. Blocks read ahead are taken only where they are what a read at
-// that moment gives.
+// same lines, the same newest stamp, the same end, whatever the blocks, wherever they end, and
+// whether the readers come in time or not at all. Blocks read ahead are taken only where they are
+// what a read at that moment gives.
 
 #include "ziptools/read_ahead.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/dos/testing/temp_folder.h"
+#include "ziptools/newest_key.h"
 #include "ziptools/tests/zip_builder.h"
 #include "ziptools/zip_reader.h"
 
@@ -67,7 +70,24 @@ std::vector<std::string> TrickyArchives() {
         whole.substr(0, whole.size() / 2),                                 // cut inside an entry
         Archive(many).substr(0, 400) + std::string(64, '\0'),              // junk after the entries
         testing::LocalRecord(descriptor) + testing::LocalRecord(many[1]),  // no directory
+        Archive({{.name = "ZERO", .date = 0, .time = 0}}),  // newest, and the least stamp
     };
+}
+
+std::string NewestWith(const std::string& path, const ReadPlan& plan) {
+    ZipReader reader(plan);
+    reader.OpenArchive(path);
+    const std::optional<dos::PackedDateTime> newest = reader.NewestStamp();
+    EXPECT_FALSE(reader.fault());
+    return newest ? KeyOfStamp(*newest) : std::string(kNoEntryKey);
+}
+
+std::string NewestOf(const Strings& lines) {
+    std::string newest(kNoEntryKey);
+    for (const std::string& line : lines) {
+        newest = std::max(newest, KeyFromLine(line));
+    }
+    return newest;
 }
 
 TEST(ReadingAhead, WalksAsTheSequentialWalkWhereverTheBlocksEnd) {
@@ -85,6 +105,9 @@ TEST(ReadingAhead, WalksAsTheSequentialWalkWhereverTheBlocksEnd) {
             for (ReadPlan plan : plans) {
                 plan.blockSize = block;
                 ASSERT_EQ(WalkWith(path, plan), expected)
+                    << bytes.size() << " bytes, blocks of " << block << ", " << plan.readers
+                    << " readers";
+                ASSERT_EQ(NewestWith(path, plan), NewestOf(expected))
                     << bytes.size() << " bytes, blocks of " << block << ", " << plan.readers
                     << " readers";
             }
