@@ -53,32 +53,18 @@ std::optional<dos::PackedDateTime> ZipReader::NextStamp() {
     return dos::PackedDateTime{entry_.date, entry_.time};
 }
 
-void ZipReader::Walk(const std::function<void()>& step) {
-    while (status_ == kHeaderReady) {
-        if (stream_.WorthReadingAhead()) {
-            stream_.WalkReadingAhead([&] {
-                while (status_ == kHeaderReady) {
-                    step();
-                }
-            });
-            return;
-        }
-        step();
-    }
-}
-
 // The newest is kept as the date and time in one word, as IsNewer orders them, with a bit above
 // them set once an entry was met.
 constexpr std::uint64_t kMet = std::uint64_t{1} << 32;
 
 std::optional<dos::PackedDateTime> ZipReader::NewestStamp() {
     std::uint64_t newest = 0;
-    Walk([&] {
+    while (status_ == kHeaderReady) {
         PassUsualEntries(newest);
         if (const std::optional<dos::PackedDateTime> stamp = NextStamp()) {
             newest = std::max(newest, kMet | TimeOrder(*stamp));
         }
-    });
+    }
     if (newest == 0) {
         return std::nullopt;
     }

@@ -11,9 +11,8 @@
 // the file).
 //
 // Calling order: OpenArchive, then NextEntry (or NextStamp) while the status is kHeaderReady,
-// or through Walk. The reader closes the archive itself when the walk ends.
+// or NewestStamp once. The reader closes the archive itself when the walk ends.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +37,8 @@ bool IsZipName(std::string_view name);
 
 class ZipReader {
   public:
-    explicit ZipReader(const ReadPlan& plan = {}) : stream_(plan) {}
+    // The archive is read in blocks of `blockSize` bytes (see ArchiveStream).
+    explicit ZipReader(std::size_t blockSize = ArchiveStream::kBlockSize) : stream_(blockSize) {}
 
     // Opens the archive named `name` (a DOS name) and reads its first header.
     int OpenArchive(std::string_view name,
@@ -50,12 +50,8 @@ class ZipReader {
     // As NextEntry, without making the line: the current entry's date and time as its header
     // holds them, or nothing when the walk has ended.
     std::optional<dos::PackedDateTime> NextStamp();
-    // Calls `step`, which takes one entry (NextEntry or NextStamp), while the status is
-    // kHeaderReady. Once the walk goes through block after block of a large archive, the
-    // blocks ahead of it are read on other threads meanwhile; the entries are the same.
-    void Walk(const std::function<void()>& step);
-    // Walks to the end as Walk does and gives the newest date and time of the entries met
-    // (compared as IsNewer does), or nothing when none is met.
+    // Walks to the end and gives the newest date and time of the entries met (compared as
+    // IsNewer does), or nothing when none is met.
     std::optional<dos::PackedDateTime> NewestStamp();
 
     int status() const { return status_; }

@@ -1,15 +1,11 @@
 // The built programs, run as a user runs them: arguments, standard input and output, exit status.
 
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "platform/dos/child.h"
 #include "platform/dos/testing/temp_folder.h"
-#include "ziptools/newest_key.h"
 #include "ziptools/tests/test_files.h"
 #include "ziptools/tests/zip_builder.h"
-#include "ziptools/zip_reader.h"
 
 namespace ziptools {
 namespace {
@@ -48,32 +44,6 @@ TEST(ZipdateProgram, StampsTheArchivesItIsGiven) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "\nTWO.ZIP   03-15-93\n\nONE.ZIP   03-15-92\n");
     EXPECT_EQ(testing::StampOf(folder / "one.zip").date, dos::PackDate(1992, 3, 15));
-}
-
-// An archive large enough that its blocks are read ahead on other threads: the newest entry
-// lies near its end, behind an entry that needs the central directory, and the stamp is the
-// one a walk without the readers finds.
-TEST(ZipdateProgram, StampsALargeArchiveAsAWalkWithoutReadingAhead) {
-    std::vector<testing::FixtureEntry> entries;
-    for (int i = 0; i < 40000; ++i) {
-        entries.push_back({.name = "BASE/MSG" + std::to_string(i) + ".TXT",
-                           .data = std::string(150, static_cast<char>('a' + i % 26)),
-                           .date = dos::PackDate(1990 + i % 10, 1 + i % 12, 1 + i % 28)});
-    }
-    entries[39000].descriptor = testing::Descriptor{};
-    entries[39500].date = dos::PackDate(2004, 7, 9);
-    dos::testing::TempFolder folder;
-    const std::string path = folder.Write("BIG.ZIP", testing::Archive(entries));
-    ZipReader reader(ReadPlan{.readAheadFrom = ~std::uint64_t{0}});
-    reader.OpenArchive(path);
-    std::string newest(kNoEntryKey);
-    reader.Walk([&] { newest = std::max(newest, KeyFromLine(reader.NextEntry())); });
-    ASSERT_EQ(newest, "20040709143008");
-
-    const ProgramRun run = RunProgram("zipdate", {"BIG.ZIP"}, folder, dos::MapEnvironment{});
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "\nBIG.ZIP   07-09-04\n");
-    EXPECT_EQ(testing::StampOf(path), PackKey(newest));
 }
 
 TEST(ZipdateProgram, EndsWithTheErrorNumberOfARuntimeError) {
