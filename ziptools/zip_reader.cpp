@@ -53,8 +53,7 @@ std::optional<dos::PackedDateTime> ZipReader::NextStamp() {
     return dos::PackedDateTime{entry_.date, entry_.time};
 }
 
-// The newest is kept as the date and time in one word, as IsNewer orders them, with a bit above
-// them set once an entry was met.
+// The newest is kept as its TimeOrder, with a bit above it set once an entry was met.
 constexpr std::uint64_t kMet = std::uint64_t{1} << 32;
 
 std::optional<dos::PackedDateTime> ZipReader::NewestStamp() {

@@ -50,8 +50,8 @@ class ZipReader {
     // As NextEntry, without making the line: the current entry's date and time as its header
     // holds them, or nothing when the walk has ended.
     std::optional<dos::PackedDateTime> NextStamp();
-    // Walks to the end and gives the newest date and time of the entries met (compared as
-    // IsNewer does), or nothing when none is met.
+    // Walks to the end and gives the newest date and time of the entries met (by their
+    // TimeOrder), or nothing when none is met.
     std::optional<dos::PackedDateTime> NewestStamp();
 
     int status() const { return status_; }
