@@ -1,4 +1,5 @@
-// The ZIP reader's walk over any bytes, read once from a regular file and once through a pipe.
+// The ZIP reader's walk over any bytes, read once from a regular file and once through a pipe,
+// and again from the file in small blocks.
 // The walk ends; a pipe, having no central directory to consult, gives the lines of the file
 // or the first of them; every line keeps its columns and its limit of 255 characters; the
 // stamp gives the archive its newest entry's date and time. Where the central directory
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -48,8 +50,9 @@ void CheckLine(const std::string& line) {
 }
 
 // The lines of a walk; the walk must end within one entry per header's worth of bytes.
-Lines Walk(const std::string& name, std::size_t size) {
-    ziptools::ZipReader reader;
+Lines Walk(const std::string& name, std::size_t size,
+           std::size_t blockSize = ziptools::ArchiveStream::kBlockSize) {
+    ziptools::ZipReader reader(blockSize);
     reader.OpenArchive(name);
     Lines lines;
     while (reader.status() == ziptools::kHeaderReady) {
@@ -145,14 +148,30 @@ void CheckCentralDirectory(std::string_view bytes, const Lines& lines) {
     }
 }
 
-void CheckStamp(const std::string& path, const Lines& lines) {
+std::string NewestOf(const Lines& lines) {
     std::string newest(ziptools::kNoEntryKey);
     for (const std::string& line : lines) {
         newest = std::max(newest, ziptools::KeyFromLine(line));
     }
+    return newest;
+}
+
+// Small blocks, which end at other places of the archive: the same lines, the same newest.
+void CheckSmallBlocks(const std::string& path, std::size_t size, const Lines& lines) {
+    const std::size_t block = 1 + size % 61;
+    Check(Walk(path, size, block) == lines, "in small blocks, the walk meets the same lines");
+    ziptools::ZipReader reader(block);
+    reader.OpenArchive(path);
+    const std::optional<dos::PackedDateTime> newest = reader.NewestStamp();
+    Check((newest ? ziptools::KeyOfStamp(*newest) : std::string(ziptools::kNoEntryKey)) ==
+              NewestOf(lines),
+          "in small blocks, the newest stamp is the newest line's");
+}
+
+void CheckStamp(const std::string& path, const Lines& lines) {
     const ziptools::StampResult stamp = ziptools::StampNewest(path);
     Check(!stamp.fault, "stamping a readable archive is no fault");
-    Check(stamp.key == newest, "the stamp is the newest entry's");
+    Check(stamp.key == NewestOf(lines), "the stamp is the newest entry's");
 }
 
 }  // namespace
@@ -169,6 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
         CheckLine(lines[i]);
     }
+    CheckSmallBlocks(path, size, lines);
     CheckPipeLines(WalkThroughPipe(bytes), lines);
     CheckCentralDirectory(bytes, lines);
     CheckStamp(path, lines);

@@ -22,7 +22,7 @@ int ArchiveStream::Open(const std::string& path) {
 
 int ArchiveStream::Fill() {
     std::size_t got = 0;
-    const int error = file_.Read(buffer_.get(), kBlockSize, got);
+    const int error = file_.Read(buffer_.get(), blockSize_, got);
     begin_ = 0;
     end_ = got;
     filePosition_ += got;
@@ -52,7 +52,7 @@ int ArchiveStream::ReadAcross(void* destination, std::size_t size, std::size_t& 
 int ArchiveStream::SkipAcross(std::uint64_t count) {
     count -= end_ - begin_;
     begin_ = end_ = 0;
-    if (seekable_ && count >= kBlockSize) {
+    if (seekable_ && count >= blockSize_) {
         return SeekTo(filePosition_ + std::min(count, length_ - std::min(length_, filePosition_)));
     }
     while (count > 0) {

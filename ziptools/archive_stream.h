@@ -8,11 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
+#include "ziptools/page_buffer.h"
 
 namespace ziptools {
 
@@ -23,7 +23,9 @@ class ArchiveStream {
     // memory is still this one buffer, whatever the archive's size.
     static constexpr std::size_t kBlockSize = 128 * 1024;
 
-    ArchiveStream() : buffer_(std::make_unique_for_overwrite<unsigned char[]>(kBlockSize)) {}
+    // Tests read in smaller blocks, so that they end at every place of a small archive.
+    explicit ArchiveStream(std::size_t blockSize = kBlockSize)
+        : blockSize_(blockSize), buffer_(MakePageBuffer(blockSize)) {}
 
     // `path` is a Linux path. Gives 0 or the DOS error code of the open.
     int Open(const std::string& path);
@@ -74,13 +76,14 @@ class ArchiveStream {
     int SkipAcross(std::uint64_t count);
     int Fill();
 
+    std::size_t blockSize_;
     dos::File file_;
     bool seekable_ = false;
     std::uint64_t length_ = 0;        // of a regular file
     std::uint64_t filePosition_ = 0;  // the offset of the byte the next block starts with
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
-    std::unique_ptr<unsigned char[]> buffer_;
+    PageBuffer buffer_;
 };
 
 }  // namespace ziptools

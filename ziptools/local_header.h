@@ -31,7 +31,7 @@ struct LocalHeader {
 };
 
 // These are inline: the walk takes them once for every entry.
-inline LocalHeader DecodeLocalHeader(const unsigned char (&bytes)[kLocalHeaderSize]) {
+inline LocalHeader DecodeLocalHeader(const unsigned char* bytes) {
     LocalHeader header;
     header.signature = Long(bytes + 0);
     header.flags = Word(bytes + 6);

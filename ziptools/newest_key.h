@@ -18,14 +18,11 @@ std::string KeyFromLine(std::string_view line);
 // The key of an entry dated `stamp`, as its entry line gives it.
 std::string KeyOfStamp(dos::PackedDateTime stamp);
 
-// True when an entry dated `a` has a greater key than one dated `b`. The packed fields run from
-// the year down to the second, and no field's value outgrows its digits in the key, so the
-// packed words order as the keys do.
-inline bool IsNewer(dos::PackedDateTime a, dos::PackedDateTime b) {
-    const auto order = [](dos::PackedDateTime stamp) {
-        return static_cast<std::uint32_t>(stamp.date) << 16 | stamp.time;
-    };
-    return order(a) > order(b);
+// The date and time of an entry in one word: an entry has a greater key than another when its
+// word is greater. The packed fields run from the year down to the second, and no field's value
+// outgrows its digits in the key, so the packed words order as the keys do.
+inline std::uint32_t TimeOrder(dos::PackedDateTime stamp) {
+    return static_cast<std::uint32_t>(stamp.date) << 16 | stamp.time;
 }
 
 // The key read back as six numbers and packed in the DOS forms.

@@ -15,13 +15,7 @@ namespace {
 StampResult WalkArchive(std::string_view path, const dos::Environment& environment) {
     ZipReader reader;
     reader.OpenArchive(path, environment);
-    std::optional<dos::PackedDateTime> newest;
-    while (reader.status() == kHeaderReady) {
-        const std::optional<dos::PackedDateTime> stamp = reader.NextStamp();
-        if (stamp && (!newest || IsNewer(*stamp, *newest))) {
-            newest = stamp;
-        }
-    }
+    const std::optional<dos::PackedDateTime> newest = reader.NewestStamp();
     return {newest ? KeyOfStamp(*newest) : std::string(kNoEntryKey), reader.fault()};
 }
 

@@ -6,6 +6,7 @@
 #include "platform/dos/resolve.h"
 #include "ziptools/entry_line.h"
 #include "ziptools/little_endian.h"
+#include "ziptools/newest_key.h"
 #include "ziptools/zip64_extra.h"
 
 namespace ziptools {
@@ -50,6 +51,46 @@ std::optional<dos::PackedDateTime> ZipReader::NextStamp() {
         return std::nullopt;
     }
     return dos::PackedDateTime{entry_.date, entry_.time};
+}
+
+// The newest is kept as its TimeOrder, with a bit above it set once an entry was met.
+constexpr std::uint64_t kMet = std::uint64_t{1} << 32;
+
+std::optional<dos::PackedDateTime> ZipReader::NewestStamp() {
+    std::uint64_t newest = 0;
+    while (status_ == kHeaderReady) {
+        PassUsualEntries(newest);
+        if (const std::optional<dos::PackedDateTime> stamp = NextStamp()) {
+            newest = std::max(newest, kMet | TimeOrder(*stamp));
+        }
+    }
+    if (newest == 0) {
+        return std::nullopt;
+    }
+    return dos::PackedDateTime{static_cast<std::uint16_t>(newest >> 16),
+                               static_cast<std::uint16_t>(newest)};
+}
+
+// The entries that PassWithinBlock would pass, one after another, taking the headers from the
+// block where they lie. The walk of an archive of many small entries spends its time here.
+void ZipReader::PassUsualEntries(std::uint64_t& newest) {
+    const unsigned char* header = header_;
+    while (status_ == kHeaderReady && headerComplete_) {
+        const LocalHeader entry = DecodeLocalHeader(header);
+        const std::uint64_t length =
+            std::uint64_t{entry.nameLength} + entry.extraLength + DataLength(entry);
+        if (entry.signature != kLocalHeaderSignature || SizesElsewhere(entry) ||
+            length + kLocalHeaderSize > stream_.buffered()) {
+            break;
+        }
+        header = stream_.Take(length + kLocalHeaderSize) + length;
+        newest = std::max(newest, kMet | TimeOrder({entry.date, entry.time}));
+    }
+    if (header != header_) {
+        std::memcpy(header_, header, sizeof header_);
+        headerOffset_ = stream_.Position() - sizeof header_;
+        nameGot_ = 0;
+    }
 }
 
 bool ZipReader::Step(bool keepName) {

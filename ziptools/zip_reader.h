@@ -10,8 +10,8 @@
 // entry whose end cannot be found (no central directory to tell it, or a size past the end of
 // the file).
 //
-// Calling order: OpenArchive, then NextEntry (or NextStamp) while the status is kHeaderReady. The
-// reader closes the archive itself when the walk ends.
+// Calling order: OpenArchive, then NextEntry (or NextStamp) while the status is kHeaderReady,
+// or NewestStamp once. The reader closes the archive itself when the walk ends.
 
 #include <optional>
 #include <string>
@@ -37,6 +37,9 @@ bool IsZipName(std::string_view name);
 
 class ZipReader {
   public:
+    // The archive is read in blocks of `blockSize` bytes (see ArchiveStream).
+    explicit ZipReader(std::size_t blockSize = ArchiveStream::kBlockSize) : stream_(blockSize) {}
+
     // Opens the archive named `name` (a DOS name) and reads its first header.
     int OpenArchive(std::string_view name,
                     const dos::Environment& environment = dos::SystemEnvironment());
@@ -47,6 +50,9 @@ class ZipReader {
     // As NextEntry, without making the line: the current entry's date and time as its header
     // holds them, or nothing when the walk has ended.
     std::optional<dos::PackedDateTime> NextStamp();
+    // Walks to the end and gives the newest date and time of the entries met (by their
+    // TimeOrder), or nothing when none is met.
+    std::optional<dos::PackedDateTime> NewestStamp();
 
     int status() const { return status_; }
     // Set when a read or the close failed; the program is to end with a run-time error.
@@ -65,6 +71,7 @@ class ZipReader {
     // walk has ended.
     bool Step(bool keepName);
     bool PassWithinBlock(bool keepName);
+    void PassUsualEntries(std::uint64_t& newest);
     void ReadHeader();
     void ReadName(const LocalHeader& header);
     void SkipToNextHeader(const LocalHeader& header);

@@ -52,7 +52,8 @@ TEST(NewestKey, PackedStampsOrderAsTheirLinesKeys) {
     for (const dos::PackedDateTime a : stamps) {
         ASSERT_EQ(KeyOfStamp(a), lineKey(a));
         for (const dos::PackedDateTime b : stamps) {
-            ASSERT_EQ(IsNewer(a, b), lineKey(a) > lineKey(b)) << lineKey(a) << " " << lineKey(b);
+            ASSERT_EQ(TimeOrder(a) > TimeOrder(b), lineKey(a) > lineKey(b))
+                << lineKey(a) << " " << lineKey(b);
         }
     }
 }
