@@ -30,14 +30,14 @@ int FormatEach(LineReader& reader, Formatter& formatter, OutputFile& writer, Lin
 }
 
 int FormatLines(dos::File& input, dos::File& output, const RunSettings& settings, Console& console,
-                const PartPlan& plan) {
-    LineReader reader(input);
+                const PartPlan& plan, std::size_t bufferBytes) {
+    LineReader reader(input, bufferBytes);
     LineEnd lineEnd = LineEnd::CarriageReturnLineFeed;
     if (const int error = reader.FirstLineEnd(lineEnd)) {
         return error;
     }
-    OutputFile writer(output, lineEnd);
-    LineEcho echo(console);
+    OutputFile writer(output, lineEnd, bufferBytes);
+    LineEcho echo(console, bufferBytes / 8);
     Formatter formatter(settings);
     std::uint64_t size = 0;
     if (input.Length(size) == dos::kOk && size >= plan.smallest) {

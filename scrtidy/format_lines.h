@@ -15,10 +15,11 @@
 
 namespace scrtidy {
 
-// Formats every line of `input` into `output`; a large script is formatted in parts on
-// several processors as `plan` says. Returns 0 or a DOS error code.
+// Formats every line of `input` into `output`, reading and writing through buffers of
+// `bufferBytes` (the echo's an eighth of that); a large script is formatted in parts on several
+// processors as `plan` says. Returns 0 or a DOS error code.
 int FormatLines(dos::File& input, dos::File& output, const RunSettings& settings, Console& console,
-                const PartPlan& plan = kPartPlan);
+                const PartPlan& plan = kPartPlan, std::size_t bufferBytes = 1 << 20);
 
 // Formats the lines that `reader` gives from where it stands, one after another, up to the
 // line at `upTo` (LineReader::PlaceOf). Returns 0 or a DOS error code.
