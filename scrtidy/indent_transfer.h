@@ -69,8 +69,8 @@ class IndentTransfer {
         if (!exact_) {
             return lowest;
         }
-        if (lowest + map_.shift >= map_.high) {
-            return IndentMap::kOpen;  // all held at the right bound
+        if (map_.low == map_.high || lowest + map_.shift >= map_.high) {
+            return IndentMap::kOpen;  // all brought to one, or held at the right bound
         }
         return std::max(map_.low - map_.shift, lowest);  // all held at the lowest
     }

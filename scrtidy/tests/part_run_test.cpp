@@ -143,8 +143,8 @@ TEST(PartRun, FormatsAsLineAfterLine) {
                         const PartPlan plan = {0, bytes, most, window};
                         ASSERT_EQ(Format(script.bytes, settings, plan), expected)
                             << script.what << ", parts of " << bytes << " bytes, " << most
-                            << " workers, window " << window << ", base "
-                            << settings.baseIndent << (settings.fast ? ", fast" : "");
+                            << " workers, window " << window << ", base " << settings.baseIndent
+                            << (settings.fast ? ", fast" : "");
                     }
                 }
             }
@@ -159,12 +159,11 @@ TEST(LineStarts, AreFoundAfterEveryLineEnd) {
         std::uint64_t first;  // 0: none within the window
         std::uint64_t last;   // the last up to the end
     } cases[] = {
-        {"ab\r\ncd\r\n", 1, 4, 8},
-        {"ab\r\ncd\r\n", 3, 4, 8},   // the LF after the CR
-        {"ab\r\ncd\r\n", 4, 4, 8},   // 4 itself: the byte before is a LF
-        {"ab\rcd\r", 2, 3, 3},       // a CR at the end may yet be followed by a LF
-        {"ab\n\rcd", 1, 3, 4},       // a LF and then a CR end two lines
-        {"abcdefgh", 1, 0, 0},       // no line end within the window
+        {"ab\r\ncd\r\n", 1, 4, 8}, {"ab\r\ncd\r\n", 3, 4, 8},  // the LF after the CR
+        {"ab\r\ncd\r\n", 4, 4, 8},                             // 4 itself: the byte before is a LF
+        {"ab\rcd\r", 2, 3, 3},  // a CR at the end may yet be followed by a LF
+        {"ab\n\rcd", 1, 3, 4},  // a LF and then a CR end two lines
+        {"abcdefgh", 1, 0, 0},  // no line end within the window
         {"a\n", 1, 2, 2},
     };
     for (const auto& c : cases) {
@@ -190,9 +189,8 @@ TEST(PartRun, TheProgramFormatsALargeScriptAsLineAfterLine) {
     const Formatted expected = Format(script, RunSettings{}, kLineAfterLine);
     TempFolder folder;
     folder.Write("BIG.KSC", script);
-    const dos::testing::ProgramEnd end =
-        dos::testing::RunProgram({.program = "scrtidy", .arguments = {"BIG.KSC"},
-                                  .folder = folder.path(), .input = ""});
+    const dos::testing::ProgramEnd end = dos::testing::RunProgram(
+        {.program = "scrtidy", .arguments = {"BIG.KSC"}, .folder = folder.path(), .input = ""});
     EXPECT_EQ(end.status, 0);
     EXPECT_EQ(folder.Read("BIG.KSC"), expected.file);
     EXPECT_EQ(folder.Read("BIG.BAK"), script);
