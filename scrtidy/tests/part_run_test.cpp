@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dos/error.h"
 #include "platform/dos/file.h"
+#include "platform/dos/testing/file_size_limit.h"
 #include "platform/dos/testing/program_run.h"
+#include "platform/dos/testing/small_disk.h"
 #include "platform/dos/testing/temp_folder.h"
 #include "scrtidy/console.h"
 #include "scrtidy/format_lines.h"
@@ -46,20 +49,27 @@ struct Formatted {
     bool operator==(const Formatted&) const = default;
 };
 
-Formatted Format(const std::string& script, const RunSettings& settings, const PartPlan& plan) {
-    TempFolder folder;
+// Formats IN.KSC of `folder` into OUT.KSC through buffers of `bufferBytes`.
+Formatted FormatIn(const TempFolder& folder, const RunSettings& settings, const PartPlan& plan,
+                   std::size_t bufferBytes = 1 << 20) {
     dos::File input;
-    EXPECT_EQ(input.Open(folder.Write("IN.KSC", script), dos::OpenMode::ReadRegular), 0);
+    EXPECT_EQ(input.Open(folder / "IN.KSC", dos::OpenMode::ReadRegular), 0);
     Formatted formatted;
     {
         dos::File output;
         EXPECT_EQ(output.Open(folder / "OUT.KSC", dos::OpenMode::Create), 0);
         ByteConsole console;
-        formatted.error = FormatLines(input, output, settings, console, plan);
+        formatted.error = FormatLines(input, output, settings, console, plan, bufferBytes);
         formatted.echo = console.bytes;
     }
     formatted.file = folder.Read("OUT.KSC");
     return formatted;
+}
+
+Formatted Format(const std::string& script, const RunSettings& settings, const PartPlan& plan) {
+    TempFolder folder;
+    folder.Write("IN.KSC", script);
+    return FormatIn(folder, settings, plan);
 }
 
 // Blocks nested `depth` deep and back out again, with a label, comments and a directive pair
@@ -150,6 +160,42 @@ TEST(PartRun, FormatsAsLineAfterLine) {
             }
         }
     }
+}
+
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+// A disk that fills up, or a file-size limit, while parts are written: the write fails as it
+// does line after line, and what was written and echoed is the formatted script's beginning.
+TEST(PartRun, AFullDiskEndsTheRunAsLineAfterLine) {
+    const std::string script = Nested(4, 60);
+    const Formatted whole = Format(script, RunSettings{}, kLineAfterLine);
+    const PartPlan plan = {0, 700, 4, 300};
+    for (const std::uint64_t room : {1000, 9000, 30000}) {
+        TempFolder folder;
+        folder.Write("IN.KSC", script);
+        Formatted formatted;
+        {
+            const dos::testing::FileSizeLimit limit(room);
+            formatted = FormatIn(folder, RunSettings{}, plan, 4096);
+        }
+        EXPECT_EQ(formatted.error, dos::kDiskWriteError) << room;
+        EXPECT_LE(formatted.file.size(), room);
+        EXPECT_TRUE(StartsWith(whole.file, formatted.file)) << room;
+        EXPECT_TRUE(StartsWith(whole.echo, formatted.echo)) << room;
+        EXPECT_TRUE(formatted.echo.empty() || formatted.echo.back() == '\n') << room;
+    }
+    dos::testing::SmallDisk disk(256 * 1024);
+    if (!disk.ready()) {
+        GTEST_SKIP() << dos::testing::SmallDisk::kWhy;
+    }
+    disk.folder().Write("IN.KSC", script);
+    disk.folder().Write("OUT.KSC", "");
+    dos::testing::FillDisk(disk.folder());
+    const Formatted formatted = FormatIn(disk.folder(), RunSettings{}, plan, 4096);
+    EXPECT_EQ(formatted.error, dos::kDiskWriteError);
+    EXPECT_TRUE(StartsWith(whole.echo, formatted.echo));
 }
 
 TEST(LineStarts, AreFoundAfterEveryLineEnd) {
