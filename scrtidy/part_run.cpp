@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <limits>
 #include <new>
 
@@ -28,6 +29,7 @@ constexpr int kHighestIndent = 255;
 constexpr int kStop = -1;
 
 enum class Stage {
+    None,     // no part for its round: the parts have ended
     Free,     // for its round, to be taken up
     Worked,   // taken up by a worker
     Done,     // by the worker, to be written
@@ -73,10 +75,14 @@ struct PartRun::Part {
     FormatState endState;
 };
 
+// Shared by worker k and the writer; all but `part` are guarded by `lock`.
 struct PartRun::Slot {
-    std::uint64_t round = 0;  // guarded by the lock, as are `stage` and `changed`
-    Stage stage = Stage::Free;
+    std::mutex lock;
     std::condition_variable changed;
+    std::uint64_t round = 0;
+    Stage stage = Stage::None;
+    std::uint64_t offset = 0;  // the part's bytes
+    std::uint64_t end = 0;
     std::unique_ptr<Part> part;  // made by the first to take the slot up, and its own
 };
 
@@ -106,26 +112,16 @@ void PartRun::Cut(std::uint64_t from, std::vector<std::uint64_t>& cuts) {
     }
 }
 
-bool PartRun::CutsOf(std::uint64_t round, std::vector<std::uint64_t>& cuts) {
-    const std::lock_guard<std::mutex> lock(cutting_);
-    for (; cutRounds_ <= round && !cutsStopped_; ++cutRounds_) {
-        std::vector<std::uint64_t>& next = rounds_[cutRounds_ % kKeptRounds];
-        if (cutRounds_ == 0) {
-            Cut(0, next);
-            continue;
-        }
-        const std::vector<std::uint64_t>& last = rounds_[(cutRounds_ - 1) % kKeptRounds];
-        if (last.empty()) {
-            next.clear();
-        } else {
-            Cut(last.back(), next);
-        }
+void PartRun::HandOut(std::uint64_t round, unsigned part, const std::vector<std::uint64_t>& cuts) {
+    Slot& slot = SlotOf(round, part);
+    const std::lock_guard<std::mutex> lock(slot.lock);
+    slot.round = round;
+    slot.stage = part + 1 < cuts.size() ? Stage::Free : Stage::None;
+    if (slot.stage == Stage::Free) {
+        slot.offset = cuts[part];
+        slot.end = cuts[part + 1];
     }
-    if (cutsStopped_ || round + kKeptRounds < cutRounds_) {
-        return false;  // a round long written
-    }
-    cuts = rounds_[round % kKeptRounds];
-    return !cuts.empty();
+    slot.changed.notify_all();
 }
 
 PartRun::Slot& PartRun::SlotOf(std::uint64_t round, unsigned part) {
@@ -139,15 +135,18 @@ PartRun::Part& PartRun::PartOf(Slot& slot) {
     return *slot.part;
 }
 
-bool PartRun::TakeUp(std::uint64_t round, unsigned index) {
+PartRun::Taken PartRun::TakeUp(std::uint64_t round, unsigned index) {
     Slot& slot = SlotOf(round, index);
-    std::unique_lock<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(slot.lock);
     slot.changed.wait(lock, [&] { return stopped_ || slot.round >= round; });
-    if (stopped_ || slot.round != round || slot.stage != Stage::Free) {
-        return false;
+    if (stopped_ || (slot.round == round && slot.stage == Stage::None)) {
+        return Taken::End;
+    }
+    if (slot.round != round || slot.stage != Stage::Free) {
+        return Taken::Skipped;
     }
     slot.stage = Stage::Worked;
-    return true;
+    return Taken::Part;
 }
 
 void PartRun::FormatTaken(Part& part) {
@@ -188,23 +187,26 @@ void PartRun::FormatTaken(Part& part) {
 }
 
 void PartRun::Work(unsigned index) {
-    std::vector<std::uint64_t> cuts;
-    for (std::uint64_t round = 0; CutsOf(round, cuts) && index + 1 < cuts.size(); ++round) {
-        if (!TakeUp(round, index)) {
+    for (std::uint64_t round = 0;; ++round) {
+        const Taken taken = TakeUp(round, index);
+        if (taken == Taken::End) {
+            return;
+        }
+        if (taken == Taken::Skipped) {
             continue;
         }
         Slot& slot = SlotOf(round, index);
         bool done = true;
         try {
             Part& part = PartOf(slot);
-            part.Load(cuts[index], cuts[index + 1]);
+            part.Load(slot.offset, slot.end);
             if (part.whole) {
                 FormatTaken(part);
             }
         } catch (const std::bad_alloc&) {
             done = false;  // no room for the part's buffers: it is left to the writer
         }
-        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::lock_guard<std::mutex> lock(slot.lock);
         slot.stage = done ? Stage::Done : Stage::Free;
         slot.changed.notify_all();
         if (!done) {
@@ -245,14 +247,21 @@ int PartRun::WritePart(Part& part, Formatter& formatter, OutputFile& writer, Lin
 
 int PartRun::Write(Formatter& formatter, OutputFile& writer, LineEcho& echo,
                    std::uint64_t& reached) {
-    std::vector<std::uint64_t> cuts;
-    for (std::uint64_t round = 0; CutsOf(round, cuts); ++round) {
-        const std::size_t count = cuts.size() - 1;
-        for (unsigned index = 0; index < count; ++index) {
+    std::vector<std::uint64_t>* cuts = cuts_;
+    constexpr unsigned kCut = kSlotRounds + 1;
+    for (std::uint64_t round = 0; !cuts[round % kCut].empty(); ++round) {
+        const std::vector<std::uint64_t>& now = cuts[round % kCut];
+        const std::vector<std::uint64_t>& next = cuts[(round + 1) % kCut];
+        std::vector<std::uint64_t>& ahead = cuts[(round + kSlotRounds) % kCut];
+        ahead.clear();
+        if (!next.empty()) {
+            Cut(next.back(), ahead);
+        }
+        for (unsigned index = 0; index + 1 < now.size(); ++index) {
             Slot& slot = SlotOf(round, index);
             bool mine = false;
             {
-                std::unique_lock<std::mutex> lock(mutex_);
+                std::unique_lock<std::mutex> lock(slot.lock);
                 slot.changed.wait(
                     lock, [&] { return slot.stage == Stage::Free || slot.stage == Stage::Done; });
                 mine = slot.stage == Stage::Free;
@@ -260,7 +269,7 @@ int PartRun::Write(Formatter& formatter, OutputFile& writer, LineEcho& echo,
             }
             Part& part = PartOf(slot);
             if (mine) {
-                part.Load(cuts[index], cuts[index + 1]);
+                part.Load(now[index], now[index + 1]);
             }
             if (part.error != dos::kOk) {
                 return part.error;
@@ -271,24 +280,21 @@ int PartRun::Write(Formatter& formatter, OutputFile& writer, LineEcho& echo,
             if (const int error = WritePart(part, formatter, writer, echo)) {
                 return error;
             }
-            reached = cuts[index + 1];
-            const std::lock_guard<std::mutex> lock(mutex_);
-            slot.round = round + kSlotRounds;
-            slot.stage = Stage::Free;
-            slot.changed.notify_all();
+            reached = now[index + 1];
+            HandOut(round + kSlotRounds, index, ahead);
+        }
+        // The slots of parts this round did not have.
+        for (auto index = static_cast<unsigned>(now.size() - 1); index < workers_; ++index) {
+            HandOut(round + kSlotRounds, index, ahead);
         }
     }
     return dos::kOk;
 }
 
 void PartRun::Stop() {
-    {
-        const std::lock_guard<std::mutex> lock(cutting_);
-        cutsStopped_ = true;
-    }
-    const std::lock_guard<std::mutex> lock(mutex_);
     stopped_ = true;
     for (unsigned index = 0; index < kSlotRounds * workers_; ++index) {
+        const std::lock_guard<std::mutex> lock(slots_[index].lock);
         slots_[index].changed.notify_all();
     }
 }
@@ -303,8 +309,15 @@ int PartRun::Format(std::uint64_t size, Formatter& formatter, OutputFile& writer
     const unsigned usable = std::max(cpu::UsableProcessors(), 2u) - 1;
     workers_ = cpu::PartsFor(end_, plan_.partBytes, std::min(plan_.mostParts, usable));
     slots_ = std::make_unique<Slot[]>(kSlotRounds * workers_);
-    for (unsigned index = 0; index < kSlotRounds * workers_; ++index) {
-        slots_[index].round = index / workers_;
+    // The first rounds are handed out before any worker starts.
+    Cut(0, cuts_[0]);
+    for (unsigned round = 0; round < kSlotRounds; ++round) {
+        if (round > 0 && !cuts_[round - 1].empty()) {
+            Cut(cuts_[round - 1].back(), cuts_[round]);
+        }
+        for (unsigned index = 0; index < workers_; ++index) {
+            HandOut(round, index, cuts_[round]);
+        }
     }
     int error = dos::kOk;
     cpu::RunParts(workers_ + 1, [&](unsigned part) {

@@ -1,7 +1,8 @@
 #pragma once
 // A large script formatted in parts at once on several processors. The script is cut into
 // rounds of as many parts as there are workers, each part beginning and ending at a line start
-// (line_starts.h). Worker k takes up part k of each round into buffers of its own, kept for two
+// (line_starts.h), handed out by the writer. Worker k takes up part k of each round into
+// buffers of its own, kept for two
 // rounds so that memory stays the same whatever the script's size, and formats it as if the
 // indent at its start were the base indent with formatting on, while the calling thread writes
 // the parts in order. Where the indent at a part's start was another, the part's lines up to
@@ -11,7 +12,7 @@
 // that no worker has taken up when its turn to be written comes. A part that the file no
 // longer holds whole ends the parts there.
 
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -45,19 +46,19 @@ class PartRun {
     struct Part;
     struct Slot;
 
-    // Sets `cuts` to the parts' starts and the end of round `round`; false when there is no
-    // such round.
-    bool CutsOf(std::uint64_t round, std::vector<std::uint64_t>& cuts);
     // Cuts the round from `from` on into at most workers_ parts; none if no part's end is
     // found near its place.
     void Cut(std::uint64_t from, std::vector<std::uint64_t>& cuts);
+    // Hands part `part` of the round so cut to its slot, or tells the slot that there is none.
+    void HandOut(std::uint64_t round, unsigned part, const std::vector<std::uint64_t>& cuts);
     Slot& SlotOf(std::uint64_t round, unsigned part);
     Part& PartOf(Slot& slot);
 
     void Work(unsigned part);
-    // Takes up part `part` of round `round` as a worker; false when the writer took it up
-    // first or the parts have ended.
-    bool TakeUp(std::uint64_t round, unsigned part);
+    enum class Taken { Part, Skipped, End };
+    // Takes up part `part` of round `round` as a worker: Skipped when the writer took it up
+    // first, End when there are no more parts for the worker.
+    Taken TakeUp(std::uint64_t round, unsigned part);
     // Formats the part taken up as if the state at its start were the guess.
     void FormatTaken(Part& part);
 
@@ -73,17 +74,10 @@ class PartRun {
     unsigned workers_ = 1;
     std::uint64_t end_ = 0;
     std::unique_ptr<Slot[]> slots_;  // two rounds of parts
+    // The cuts of the round being written and of the two after it, by round number.
+    std::vector<std::uint64_t> cuts_[3];
 
-    std::mutex cutting_;
-    // The cuts of the last rounds cut, of which those that may be in use.
-    static constexpr std::uint64_t kKeptRounds = 8;
-    std::vector<std::uint64_t> rounds_[kKeptRounds];
-    std::uint64_t cutRounds_ = 0;
-    bool cutsStopped_ = false;
-
-    // Guards the slots' rounds and stages.
-    std::mutex mutex_;
-    bool stopped_ = false;
+    std::atomic<bool> stopped_ = false;
 };
 
 }  // namespace scrtidy
