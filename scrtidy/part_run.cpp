@@ -20,8 +20,8 @@ const PartPlan kPartPlan = {
 
 namespace {
 
-// Rounds whose parts a slot holds in turn.
-constexpr unsigned kSlotRounds = 2;
+// Parts held at once for each worker.
+constexpr unsigned kSlotsEach = 2;
 constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
 // No indent comes higher than the right bound and one block's width.
 constexpr int kHighestIndent = 255;
@@ -79,7 +79,7 @@ struct PartRun::Part {
 struct PartRun::Slot {
     std::mutex lock;
     std::condition_variable changed;
-    std::uint64_t round = 0;
+    std::uint64_t handed = 0;  // the part handed out to it
     Stage stage = Stage::None;
     std::uint64_t offset = 0;  // the part's bytes
     std::uint64_t end = 0;
@@ -92,40 +92,34 @@ PartRun::PartRun(dos::File& input, const RunSettings& settings, LineEnd lineEnd,
 
 PartRun::~PartRun() = default;
 
-void PartRun::Cut(std::uint64_t from, std::vector<std::uint64_t>& cuts) {
-    LineStarts starts(input_, plan_.window);
-    cuts.assign(1, from);
-    while (cuts.size() <= workers_ && cuts.back() < end_) {
-        const std::uint64_t place =
-            std::max(from + cuts.size() * std::uint64_t{plan_.partBytes}, cuts.back() + 1);
-        std::uint64_t cut = end_;
-        if (place < end_) {
-            if (starts.FirstFrom(place, cut) != dos::kOk || cut == 0) {
-                break;  // the lines from here on are read one after another
-            }
-            cut = std::min(cut, end_);
+PartRun::Slot& PartRun::SlotOf(std::uint64_t part) {
+    return slots_[part % slotCount_];
+}
+
+void PartRun::HandOut(std::uint64_t part) {
+    std::uint64_t end = end_;
+    if (cutAt_ >= end_) {
+        cutsEnded_ = true;
+    }
+    if (!cutsEnded_ && cutAt_ + plan_.partBytes < end_) {
+        std::uint64_t start = 0;
+        if (LineStarts(input_, plan_.window).FirstFrom(cutAt_ + plan_.partBytes, start) !=
+                dos::kOk ||
+            start == 0) {
+            cutsEnded_ = true;  // the lines from here on are read one after another
         }
-        cuts.push_back(cut);
+        end = std::min(start, end_);
     }
-    if (cuts.size() == 1) {
-        cuts.clear();
-    }
-}
-
-void PartRun::HandOut(std::uint64_t round, unsigned part, const std::vector<std::uint64_t>& cuts) {
-    Slot& slot = SlotOf(round, part);
+    Slot& slot = SlotOf(part);
     const std::lock_guard<std::mutex> lock(slot.lock);
-    slot.round = round;
-    slot.stage = part + 1 < cuts.size() ? Stage::Free : Stage::None;
-    if (slot.stage == Stage::Free) {
-        slot.offset = cuts[part];
-        slot.end = cuts[part + 1];
-    }
+    slot.handed = part;
+    slot.stage = cutsEnded_ ? Stage::None : Stage::Free;
+    slot.offset = cutAt_;
+    slot.end = end;
     slot.changed.notify_all();
-}
-
-PartRun::Slot& PartRun::SlotOf(std::uint64_t round, unsigned part) {
-    return slots_[(round % kSlotRounds) * workers_ + part];
+    if (!cutsEnded_) {
+        cutAt_ = end;
+    }
 }
 
 PartRun::Part& PartRun::PartOf(Slot& slot) {
@@ -135,14 +129,14 @@ PartRun::Part& PartRun::PartOf(Slot& slot) {
     return *slot.part;
 }
 
-PartRun::Taken PartRun::TakeUp(std::uint64_t round, unsigned index) {
-    Slot& slot = SlotOf(round, index);
+PartRun::Taken PartRun::TakeUp(std::uint64_t part) {
+    Slot& slot = SlotOf(part);
     std::unique_lock<std::mutex> lock(slot.lock);
-    slot.changed.wait(lock, [&] { return stopped_ || slot.round >= round; });
-    if (stopped_ || (slot.round == round && slot.stage == Stage::None)) {
+    slot.changed.wait(lock, [&] { return stopped_ || slot.handed >= part; });
+    if (stopped_ || (slot.handed == part && slot.stage == Stage::None)) {
         return Taken::End;
     }
-    if (slot.round != round || slot.stage != Stage::Free) {
+    if (slot.handed != part || slot.stage != Stage::Free) {
         return Taken::Skipped;
     }
     slot.stage = Stage::Worked;
@@ -186,16 +180,17 @@ void PartRun::FormatTaken(Part& part) {
     part.formatted = true;
 }
 
-void PartRun::Work(unsigned index) {
-    for (std::uint64_t round = 0;; ++round) {
-        const Taken taken = TakeUp(round, index);
+void PartRun::Work() {
+    for (;;) {
+        const std::uint64_t next = nextTaken_++;
+        const Taken taken = TakeUp(next);
         if (taken == Taken::End) {
             return;
         }
         if (taken == Taken::Skipped) {
             continue;
         }
-        Slot& slot = SlotOf(round, index);
+        Slot& slot = SlotOf(next);
         bool done = true;
         try {
             Part& part = PartOf(slot);
@@ -247,53 +242,39 @@ int PartRun::WritePart(Part& part, Formatter& formatter, OutputFile& writer, Lin
 
 int PartRun::Write(Formatter& formatter, OutputFile& writer, LineEcho& echo,
                    std::uint64_t& reached) {
-    std::vector<std::uint64_t>* cuts = cuts_;
-    constexpr unsigned kCut = kSlotRounds + 1;
-    for (std::uint64_t round = 0; !cuts[round % kCut].empty(); ++round) {
-        const std::vector<std::uint64_t>& now = cuts[round % kCut];
-        const std::vector<std::uint64_t>& next = cuts[(round + 1) % kCut];
-        std::vector<std::uint64_t>& ahead = cuts[(round + kSlotRounds) % kCut];
-        ahead.clear();
-        if (!next.empty()) {
-            Cut(next.back(), ahead);
+    for (std::uint64_t next = 0;; ++next) {
+        Slot& slot = SlotOf(next);
+        bool mine = false;
+        {
+            std::unique_lock<std::mutex> lock(slot.lock);
+            slot.changed.wait(lock, [&] { return slot.stage != Stage::Worked; });
+            if (slot.stage == Stage::None) {
+                return dos::kOk;
+            }
+            mine = slot.stage == Stage::Free;
+            slot.stage = Stage::Written;
         }
-        for (unsigned index = 0; index + 1 < now.size(); ++index) {
-            Slot& slot = SlotOf(round, index);
-            bool mine = false;
-            {
-                std::unique_lock<std::mutex> lock(slot.lock);
-                slot.changed.wait(
-                    lock, [&] { return slot.stage == Stage::Free || slot.stage == Stage::Done; });
-                mine = slot.stage == Stage::Free;
-                slot.stage = Stage::Written;
-            }
-            Part& part = PartOf(slot);
-            if (mine) {
-                part.Load(now[index], now[index + 1]);
-            }
-            if (part.error != dos::kOk) {
-                return part.error;
-            }
-            if (!part.whole) {
-                return dos::kOk;  // read on from its start line after line
-            }
-            if (const int error = WritePart(part, formatter, writer, echo)) {
-                return error;
-            }
-            reached = now[index + 1];
-            HandOut(round + kSlotRounds, index, ahead);
+        Part& part = PartOf(slot);
+        if (mine) {
+            part.Load(slot.offset, slot.end);
         }
-        // The slots of parts this round did not have.
-        for (auto index = static_cast<unsigned>(now.size() - 1); index < workers_; ++index) {
-            HandOut(round + kSlotRounds, index, ahead);
+        if (part.error != dos::kOk) {
+            return part.error;
         }
+        if (!part.whole) {
+            return dos::kOk;  // read on from its start line after line
+        }
+        if (const int error = WritePart(part, formatter, writer, echo)) {
+            return error;
+        }
+        reached = slot.end;
+        HandOut(next + slotCount_);
     }
-    return dos::kOk;
 }
 
 void PartRun::Stop() {
     stopped_ = true;
-    for (unsigned index = 0; index < kSlotRounds * workers_; ++index) {
+    for (unsigned index = 0; index < slotCount_; ++index) {
         const std::lock_guard<std::mutex> lock(slots_[index].lock);
         slots_[index].changed.notify_all();
     }
@@ -308,21 +289,16 @@ int PartRun::Format(std::uint64_t size, Formatter& formatter, OutputFile& writer
     // The calling thread writes while the others format.
     const unsigned usable = std::max(cpu::UsableProcessors(), 2u) - 1;
     workers_ = cpu::PartsFor(end_, plan_.partBytes, std::min(plan_.mostParts, usable));
-    slots_ = std::make_unique<Slot[]>(kSlotRounds * workers_);
-    // The first rounds are handed out before any worker starts.
-    Cut(0, cuts_[0]);
-    for (unsigned round = 0; round < kSlotRounds; ++round) {
-        if (round > 0 && !cuts_[round - 1].empty()) {
-            Cut(cuts_[round - 1].back(), cuts_[round]);
-        }
-        for (unsigned index = 0; index < workers_; ++index) {
-            HandOut(round, index, cuts_[round]);
-        }
+    slotCount_ = kSlotsEach * workers_;
+    slots_ = std::make_unique<Slot[]>(slotCount_);
+    // The first parts are handed out before any worker starts.
+    for (unsigned part = 0; part < slotCount_; ++part) {
+        HandOut(part);
     }
     int error = dos::kOk;
     cpu::RunParts(workers_ + 1, [&](unsigned part) {
         if (part > 0) {
-            Work(part - 1);
+            Work();
             return;
         }
         try {

@@ -1,16 +1,15 @@
 #pragma once
 // A large script formatted in parts at once on several processors. The script is cut into
-// rounds of as many parts as there are workers, each part beginning and ending at a line start
-// (line_starts.h), handed out by the writer. Worker k takes up part k of each round into
-// buffers of its own, kept for two
-// rounds so that memory stays the same whatever the script's size, and formats it as if the
-// indent at its start were the base indent with formatting on, while the calling thread writes
-// the parts in order. Where the indent at a part's start was another, the part's lines up to
-// the first from which every indent at the start leads to the same (indent_transfer.h) are
-// formatted again as they are written; a part that never comes to such a line then, or whose
-// buffers filled up before it, is formatted line after line as it is written, and so is a part
-// that no worker has taken up when its turn to be written comes. A part that the file no
-// longer holds whole ends the parts there.
+// parts that begin and end at line starts (line_starts.h), handed out in order into as many
+// slots as two parts for each worker, so that memory stays the same whatever the script's
+// size. Each worker takes up the next part not yet taken into its slot's buffers and formats
+// it as if the indent at its start were the base indent with formatting on, while the calling
+// thread writes the parts in order. Where the indent at a part's start was another, the part's
+// lines up to the first from which every indent at the start leads to the same
+// (indent_transfer.h) are formatted again as they are written; a part that never comes to such
+// a line then, or whose buffers filled up before it, is formatted line after line as it is
+// written, and so is a part that no worker has taken up when its turn to be written comes. A
+// part that the file no longer holds whole ends the parts there.
 
 #include <atomic>
 #include <cstdint>
@@ -46,19 +45,17 @@ class PartRun {
     struct Part;
     struct Slot;
 
-    // Cuts the round from `from` on into at most workers_ parts; none if no part's end is
-    // found near its place.
-    void Cut(std::uint64_t from, std::vector<std::uint64_t>& cuts);
-    // Hands part `part` of the round so cut to its slot, or tells the slot that there is none.
-    void HandOut(std::uint64_t round, unsigned part, const std::vector<std::uint64_t>& cuts);
-    Slot& SlotOf(std::uint64_t round, unsigned part);
+    // Hands part `part`, the next to be cut, to its slot, or tells the slot that the parts
+    // have ended.
+    void HandOut(std::uint64_t part);
+    Slot& SlotOf(std::uint64_t part);
     Part& PartOf(Slot& slot);
 
-    void Work(unsigned part);
+    void Work();
     enum class Taken { Part, Skipped, End };
-    // Takes up part `part` of round `round` as a worker: Skipped when the writer took it up
-    // first, End when there are no more parts for the worker.
-    Taken TakeUp(std::uint64_t round, unsigned part);
+    // Takes up part `part` as a worker: Skipped when the writer took it up first, End when the
+    // parts have ended.
+    Taken TakeUp(std::uint64_t part);
     // Formats the part taken up as if the state at its start were the guess.
     void FormatTaken(Part& part);
 
@@ -73,9 +70,11 @@ class PartRun {
     PartPlan plan_;
     unsigned workers_ = 1;
     std::uint64_t end_ = 0;
-    std::unique_ptr<Slot[]> slots_;  // two rounds of parts
-    // The cuts of the round being written and of the two after it, by round number.
-    std::vector<std::uint64_t> cuts_[3];
+    std::unique_ptr<Slot[]> slots_;  // two for each worker
+    unsigned slotCount_ = 1;
+    std::uint64_t cutAt_ = 0;  // the start of the next part to be cut
+    bool cutsEnded_ = false;
+    std::atomic<std::uint64_t> nextTaken_ = 0;  // the next part for a worker to take up
 
     std::atomic<bool> stopped_ = false;
 };
