@@ -16,7 +16,7 @@
 namespace scrtidy {
 
 const PartPlan kPartPlan = {
-    .smallest = 4 << 20, .partBytes = 1 << 17, .mostParts = 16, .window = 4096};
+    .smallest = 4 << 20, .partBytes = 1 << 16, .mostParts = 8, .window = 4096};
 
 namespace {
 
