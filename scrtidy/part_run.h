@@ -5,11 +5,12 @@
 // size. Each worker takes up the next part not yet taken into its slot's buffers and formats
 // it as if the indent at its start were the base indent with formatting on, while the calling
 // thread writes the parts in order. Where the indent at a part's start was another, the part's
-// lines up to the first from which every indent at the start leads to the same
+// lines up to the first from which that indent and the base indent lead to the same
 // (indent_transfer.h) are formatted again as they are written; a part that never comes to such
-// a line then, or whose buffers filled up before it, is formatted line after line as it is
-// written, and so is a part that no worker has taken up when its turn to be written comes. A
-// part that the file no longer holds whole ends the parts there.
+// a line, that starts with formatting off, or whose buffers filled up before that line, is
+// formatted line after line as it is written, and so is a part that no worker has taken up
+// when its turn to be written comes. A part that the file no longer holds whole ends the parts
+// there.
 
 #include <atomic>
 #include <cstdint>
