@@ -2,8 +2,10 @@
 // the rest is a script. Lines are read as the line rules say whatever the reader's buffer size,
 // and the first line end is the one the file is written back with;
 // each line comes out as its own text, only re-cased, after an indent that keeps within the
-// right bound; lines between ";SCRTIDY-" and ";SCRTIDY+" come out as they went in; and a line
-// formatted where the reader holds it comes out as a copy of it does.
+// right bound; lines between ";SCRTIDY-" and ";SCRTIDY+" come out as they went in; a line
+// formatted where the reader holds it comes out as a copy of it does; and the script formatted
+// in small parts on other threads comes out, in the file and on the console, as it does line
+// after line.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +17,8 @@
 #include "fuzz/scratch_folder.h"
 #include "platform/dos/file.h"
 #include "scrtidy/command_line.h"
+#include "scrtidy/console.h"
+#include "scrtidy/format_lines.h"
 #include "scrtidy/formatter.h"
 #include "scrtidy/line_reader.h"
 #include "scrtidy/settings.h"
@@ -150,6 +154,55 @@ void CheckFormattingInPlace(const std::string& path, const scrtidy::RunSettings&
     }
 }
 
+// The console's bytes, a line end as "\n".
+class ByteConsole final : public scrtidy::Console {
+  public:
+    void Write(std::string_view text) override { bytes.append(text); }
+    void EndLine() override { bytes += '\n'; }
+    void SetForeground(int) override {}
+    void DefaultColours() override {}
+    void Fault(std::string_view) override {}
+    void ClearScreen() override {}
+    void Flush() override {}
+
+    std::string bytes;
+};
+
+struct Formatted {
+    int error = 0;
+    std::string file;
+    std::string console;
+
+    bool operator==(const Formatted&) const = default;
+};
+
+Formatted FormatWith(const std::string& path, const scrtidy::RunSettings& settings,
+                     const scrtidy::PartPlan& plan) {
+    dos::File input;
+    Check(input.Open(path, dos::OpenMode::ReadRegular) == 0, "the script opens");
+    const std::string outPath = fuzz::WriteScratchFile("OUT.KSC", "");
+    Formatted formatted;
+    {
+        dos::File output;
+        Check(output.Open(outPath, dos::OpenMode::Create) == 0, "the output opens");
+        ByteConsole console;
+        { formatted.error = scrtidy::FormatLines(input, output, settings, console, plan, 1 << 16); }
+        formatted.console = console.bytes;
+    }
+    formatted.file = fuzz::ReadScratchFile("OUT.KSC");
+    return formatted;
+}
+
+// Parts of 1 to 63 bytes on one or two workers, part ends looked for 1 or 8 bytes far.
+void CheckInParts(const std::string& path, const scrtidy::RunSettings& settings,
+                  std::uint8_t choice) {
+    const scrtidy::PartPlan lineAfterLine = {UINT64_MAX, 1, 1, 1};
+    const scrtidy::PartPlan parts = {0, 1u + (choice >> 1 & 31u) * 2u, 1u + (choice >> 6 & 1u),
+                                     1u + (choice >> 7) * 7u};
+    Check(FormatWith(path, settings, parts) == FormatWith(path, settings, lineAfterLine),
+          "a script formatted in parts comes out as it does line after line");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -173,5 +226,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckFirstLineEnd(path, script);
     CheckFormatting(lines, settings);
     CheckFormattingInPlace(path, settings);
+    CheckInParts(path, settings, choice);
     return 0;
 }

@@ -12,10 +12,7 @@
 #include "platform/dos/resolve.h"
 #include "scrtidy/backup_file.h"
 #include "scrtidy/backup_name.h"
-#include "scrtidy/formatter.h"
-#include "scrtidy/line_echo.h"
-#include "scrtidy/line_reader.h"
-#include "scrtidy/output_file.h"
+#include "scrtidy/format_lines.h"
 
 namespace scrtidy {
 namespace {
@@ -61,31 +58,6 @@ RunResult FindPaths(const std::string& name, const RunSettings& settings,
     }
     paths.backup = backup.path;
     return {};
-}
-
-int FormatLines(dos::File& input, dos::File& output, const RunSettings& settings,
-                Console& console) {
-    LineReader reader(input);
-    LineEnd lineEnd = LineEnd::CarriageReturnLineFeed;
-    if (const int error = reader.FirstLineEnd(lineEnd)) {
-        return error;
-    }
-    OutputFile writer(output, lineEnd);
-    LineEcho echo(console);
-    Formatter formatter(settings);
-    const int error = reader.EachLine([&](std::string_view raw, const MarksFrom* marks) {
-        char* line = writer.LineSpace(kLongestFormatted);
-        const std::size_t size = formatter.FormatInto(raw, marks, line);
-        if (const int error = writer.EndLine(size)) {
-            return error;
-        }
-        echo.Line(std::string_view(line, size));
-        return dos::kOk;
-    });
-    if (error != dos::kOk) {
-        return error;
-    }
-    return writer.Flush();
 }
 
 // With the backup set to be deleted, no old backup is left either.

@@ -35,6 +35,18 @@ bool FirstOtherIsColon(std::string_view work) {
     return false;
 }
 
+// Whether the work copy `work` is one of the directives that switch formatting off and on.
+[[gnu::always_inline]] inline LineEffect::Switch DirectiveOf(std::string_view work) {
+    if (work.front() != ';') {
+        return LineEffect::Switch::None;
+    }
+    if (StartsWithNoCase(work, kFormattingOff)) {
+        return LineEffect::Switch::Off;
+    }
+    return StartsWithNoCase(work, kFormattingOn) ? LineEffect::Switch::On
+                                                 : LineEffect::Switch::None;
+}
+
 // A label line: at least two characters, the last a ":", the first a letter, and the first
 // character that is neither a letter, a digit nor "_" a ":".
 [[gnu::always_inline]] inline bool IsLabel(std::string_view work) {
@@ -94,32 +106,43 @@ Formatter::Formatter(const RunSettings& settings)
                ChangesText(settings.labelCase))),
       indent_(settings.baseIndent) {}
 
+[[gnu::always_inline]] inline bool Formatter::Indented(std::string_view work, bool label,
+                                                       const MarksFrom* marks, std::size_t text,
+                                                       Adjustments& adjustments) const {
+    if (label) {
+        return !labelsFlush_;
+    }
+    return blocks_.LookUp(work, FirstTokenLength(work, marks, text), adjustments);
+}
+
 [[gnu::always_inline]] inline std::size_t Formatter::FormatShaped(std::string_view raw,
                                                                   const LineShape& shape,
-                                                                  const MarksFrom* marks,
-                                                                  char* out) {
+                                                                  const MarksFrom* marks, char* out,
+                                                                  LineEffect* effect) {
     if (shape.text == shape.textEnd) {
+        if (effect != nullptr) {
+            *effect = {};
+        }
         return 0;
     }
     const std::string_view text(raw.data() + shape.text, shape.textEnd - shape.text);
     const std::size_t workLength = shape.workEnd - shape.text;
     const std::string_view work(text.data(), workLength);
-    if (work.front() == ';') {
-        if (StartsWithNoCase(work, kFormattingOff)) {
-            formatting_ = false;
-        } else if (StartsWithNoCase(work, kFormattingOn)) {
-            formatting_ = true;
-        }
+    const LineEffect::Switch directive = DirectiveOf(work);
+    if (directive != LineEffect::Switch::None) {
+        formatting_ = directive == LineEffect::Switch::On;
+    }
+    const bool label = (formatting_ || effect != nullptr) && IsLabel(work);
+    Adjustments adjustments;
+    const bool indented =
+        (formatting_ || effect != nullptr) && Indented(work, label, marks, shape.text, adjustments);
+    if (effect != nullptr) {
+        *effect = {directive, indented, adjustments, static_cast<int>(workLength)};
     }
     if (!formatting_) {
         CopyBlocks(out, raw.data(), raw.size());
         return raw.size();
     }
-    const bool label = IsLabel(work);
-    Adjustments adjustments;
-    const bool indented =
-        label ? !labelsFlush_
-              : blocks_.LookUp(work, FirstTokenLength(work, marks, shape.text), adjustments);
     const int blanks = indented ? Indent(indent_, baseIndent_, workLength, adjustments) : 0;
     const std::size_t size = Compose(blanks, text, out);
     if (label) {
@@ -133,21 +156,32 @@ Formatter::Formatter(const RunSettings& settings)
     return size;
 }
 
-std::size_t Formatter::FormatInto(std::string_view raw, char* out) {
+[[gnu::always_inline]] inline std::size_t Formatter::FormatMarked(std::string_view raw,
+                                                                  const MarksFrom* marks, char* out,
+                                                                  LineEffect* effect) {
+    if (marks != nullptr) {
+        return FormatShaped(raw, ShortShape(*marks, raw.size()), marks, out, effect);
+    }
     if (raw.size() < kShortLine) {
         BlockMarks blocks[2];  // the second only joined to the first
         kMarkBlocks(raw.data(), 1, blocks);
-        const MarksFrom marks(blocks, 0);
-        return FormatShaped(raw, ShortShape(marks, raw.size()), &marks, out);
+        const MarksFrom own(blocks, 0);
+        return FormatShaped(raw, ShortShape(own, raw.size()), &own, out, effect);
     }
-    return FormatShaped(raw, LongShape(raw), nullptr, out);
+    return FormatShaped(raw, LongShape(raw), nullptr, out, effect);
+}
+
+std::size_t Formatter::FormatInto(std::string_view raw, char* out) {
+    return FormatMarked(raw, nullptr, out, nullptr);
 }
 
 std::size_t Formatter::FormatInto(std::string_view raw, const MarksFrom* marks, char* out) {
-    if (marks == nullptr) {
-        return FormatInto(raw, out);
-    }
-    return FormatShaped(raw, ShortShape(*marks, raw.size()), marks, out);
+    return FormatMarked(raw, marks, out, nullptr);
+}
+
+std::size_t Formatter::FormatInto(std::string_view raw, const MarksFrom* marks, char* out,
+                                  LineEffect& effect) {
+    return FormatMarked(raw, marks, out, &effect);
 }
 
 std::string_view Formatter::Format(std::string_view raw) {

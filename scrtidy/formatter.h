@@ -7,6 +7,7 @@
 
 #include "scrtidy/block_keywords.h"
 #include "scrtidy/byte_blocks.h"
+#include "scrtidy/indent_transfer.h"
 #include "scrtidy/line_reader.h"
 #include "scrtidy/line_shape.h"
 #include "scrtidy/settings.h"
@@ -16,8 +17,6 @@ namespace scrtidy {
 
 // Lines shorter than this, most of them, are looked at through the marks of their bytes.
 constexpr std::size_t kShortLine = 64;
-// No line is indented so far that its text would reach past this column.
-constexpr int kRightBound = 240;
 // The longest line that the formatter writes.
 constexpr std::size_t kLongestFormatted = kRightBound + kLongestLine;
 
@@ -36,10 +35,24 @@ class Formatter {
     // formatter's own; the result stays valid until the next call.
     std::string_view Format(std::string_view raw);
 
+    // The same, and sets `effect` to what the line does to the state carried from line to
+    // line, whatever that state is.
+    std::size_t FormatInto(std::string_view raw, const MarksFrom* marks, char* out,
+                           LineEffect& effect);
+    FormatState State() const { return {indent_, formatting_}; }
+    void SetState(FormatState state) {
+        indent_ = state.indent;
+        formatting_ = state.formatting;
+    }
+
   private:
     // `marks` are those of a line shorter than kShortLine characters, or null.
+    bool Indented(std::string_view work, bool label, const MarksFrom* marks, std::size_t text,
+                  Adjustments& adjustments) const;
+    std::size_t FormatMarked(std::string_view raw, const MarksFrom* marks, char* out,
+                             LineEffect* effect);
     std::size_t FormatShaped(std::string_view raw, const LineShape& shape, const MarksFrom* marks,
-                             char* out);
+                             char* out, LineEffect* effect);
 
     BlockKeywords blocks_;
     bool labelsFlush_;

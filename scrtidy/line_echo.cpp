@@ -14,4 +14,11 @@ void LineEcho::Flush() {
     }
 }
 
+void LineEcho::Pass(std::string_view echoes) {
+    Flush();
+    if (!echoes.empty()) {
+        console_.Write(echoes);
+    }
+}
+
 }  // namespace scrtidy

@@ -13,6 +13,20 @@
 
 namespace scrtidy {
 
+// No echo reaches column 80.
+constexpr std::size_t kEchoWidth = 79;
+// The longest echo of a line, with its line end.
+constexpr std::size_t kLongestEcho = kEchoWidth + 1;
+
+// Writes the echo of `line` (followed by kBlockSlack readable bytes) at `to`, which has room
+// for kLongestEcho bytes and kBlockSlack more; returns its length.
+inline std::size_t EchoInto(char* to, std::string_view line) {
+    const std::size_t shown = std::min(line.size(), kEchoWidth);
+    CopyBlocks(to, line.data(), shown);
+    to[shown] = '\n';
+    return shown + 1;
+}
+
 class LineEcho {
   public:
     explicit LineEcho(Console& console, std::size_t bufferSize = 1 << 17);
@@ -25,19 +39,14 @@ class LineEcho {
         if (used_ + kLongestEcho > size_) {
             Flush();
         }
-        const std::size_t shown = std::min(line.size(), kScreenWidth);
-        CopyBlocks(buffer_.get() + used_, line.data(), shown);
-        used_ += shown;
-        buffer_[used_++] = '\n';
+        used_ += EchoInto(buffer_.get() + used_, line);
     }
     // Hands what is gathered to the console.
     void Flush();
+    // Hands what is gathered and then `echoes`, gathered elsewhere, to the console.
+    void Pass(std::string_view echoes);
 
   private:
-    static constexpr std::size_t kScreenWidth = 79;
-    // The longest echo of a line, with its line end.
-    static constexpr std::size_t kLongestEcho = kScreenWidth + 1;
-
     Console& console_;
     std::size_t size_;
     std::unique_ptr<char[]> buffer_;

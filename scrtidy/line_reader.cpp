@@ -57,4 +57,22 @@ int LineReader::FirstLineEnd(LineEnd& end) {
     return dos::kOk;
 }
 
+int LineReader::LoadAt(std::uint64_t offset, std::size_t size, std::size_t& got) {
+    begin_ = 0;
+    end_ = 0;
+    marked_ = 0;
+    atEnd_ = true;
+    got = 0;
+    const int error = file_.ReadAt(offset, buffer_.get(), std::min(size, size_), got);
+    end_ = got;
+    return error;
+}
+
+void LineReader::Restart() {
+    begin_ = 0;
+    end_ = 0;
+    marked_ = 0;
+    atEnd_ = false;
+}
+
 }  // namespace scrtidy

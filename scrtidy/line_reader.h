@@ -77,6 +77,18 @@ class LineReader {
     // reader's buffer. Called before the first line is read.
     int FirstLineEnd(LineEnd& end);
 
+    // Holds the `size` bytes (at most the buffer's size) from `offset` on, read at that offset,
+    // as the whole of what is to be read; `got` is less than `size` where the file ends sooner.
+    int LoadAt(std::uint64_t offset, std::size_t size, std::size_t& got);
+    // Reads again from the place `at` of what LoadAt holds on, a line start.
+    void Rewind(std::size_t at) { begin_ = at; }
+    // The place of a line that EachLine gave among what LoadAt holds.
+    std::size_t PlaceOf(std::string_view line) const {
+        return static_cast<std::size_t>(line.data() - buffer_.get());
+    }
+    // Forgets what is buffered: the next line is read from the file's position.
+    void Restart();
+
   private:
     // A whole piece with its carriage return and line feed.
     static constexpr std::size_t kLookahead = kLongestLine + 2;

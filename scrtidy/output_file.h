@@ -15,6 +15,17 @@
 
 namespace scrtidy {
 
+// The bytes that end a line: two are there to copy whatever the line end, `size` count.
+struct LineEndBytes {
+    const char* bytes;
+    std::size_t size;
+};
+
+inline LineEndBytes BytesOf(LineEnd lineEnd) {
+    return lineEnd == LineEnd::CarriageReturnLineFeed ? LineEndBytes{"\r\n", 2}
+                                                      : LineEndBytes{"\n\n", 1};
+}
+
 class OutputFile {
   public:
     explicit OutputFile(dos::File& file, LineEnd lineEnd = LineEnd::CarriageReturnLineFeed,
@@ -33,17 +44,22 @@ class OutputFile {
     int EndLine(std::size_t size) {
         used_ += size;
         // Two bytes are written whatever the line end; a LF alone leaves the second unused.
-        std::memcpy(buffer_.get() + used_, lineEnd_.data(), 2);
-        used_ += lineEndSize_;
+        std::memcpy(buffer_.get() + used_, lineEnd_.bytes, 2);
+        used_ += lineEnd_.size;
         return error_;
     }
     // Writes what is buffered. Returns 0 or the DOS error code of the first failed write.
     int Flush();
+    // Writes what is buffered and then `lines`, lines made elsewhere with their line ends.
+    // Returns 0 or the DOS error code of the first failed write.
+    int Write(std::string_view lines);
 
   private:
+    // Writes `size` bytes unless a write failed before.
+    void WriteOut(const char* bytes, std::size_t size);
+
     dos::File& file_;
-    std::string_view lineEnd_;
-    std::size_t lineEndSize_;
+    LineEndBytes lineEnd_;
     std::size_t size_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
