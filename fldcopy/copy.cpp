@@ -10,6 +10,7 @@
 #include "fldcopy/record_count.h"
 #include "fldcopy/record_reader.h"
 #include "platform/console/throttle.h"
+#include "platform/cpu/page_buffer.h"
 #include "platform/dos/error.h"
 #include "platform/dos/write_out_pace.h"
 
@@ -81,7 +82,7 @@ class OutputBlocks {
     // Where the next line goes; room for kLineRoom bytes.
     char* end() { return end_; }
     // Where the lines fill the block.
-    const char* limit() const { return buffer_.data() + kBlock; }
+    const char* limit() const { return buffer_.get() + kBlock; }
     // The lines now end at `end`. True when a block is full.
     bool Extend(char* end) {
         end_ = end;
@@ -89,21 +90,21 @@ class OutputBlocks {
     }
     // Writes the full block and moves what is past it to the front.
     int WriteBlock() {
-        const int error = file_.Write(buffer_.data(), kBlock);
-        const std::size_t rest = Size(buffer_, end_) - kBlock;
-        std::memcpy(buffer_.data(), buffer_.data() + kBlock, rest);
-        end_ = buffer_.data() + rest;
+        const int error = file_.Write(buffer_.get(), kBlock);
+        const std::size_t rest = Used() - kBlock;
+        std::memcpy(buffer_.get(), buffer_.get() + kBlock, rest);
+        end_ = buffer_.get() + rest;
         pace_.Wrote(kBlock);
         return error;
     }
-    int WriteRest() {
-        return end_ == buffer_.data() ? dos::kOk : file_.Write(buffer_.data(), Size(buffer_, end_));
-    }
+    int WriteRest() { return Used() == 0 ? dos::kOk : file_.Write(buffer_.get(), Used()); }
 
   private:
+    std::size_t Used() const { return static_cast<std::size_t>(end_ - buffer_.get()); }
+
     dos::File& file_;
-    std::vector<char> buffer_ = std::vector<char>(kBlock + kLineRoom);
-    char* end_ = buffer_.data();
+    cpu::PageBuffer<char> buffer_ = cpu::MakePageBuffer<char>(kBlock + kLineRoom);
+    char* end_ = buffer_.get();
     dos::WriteOutPace pace_;
 };
 

@@ -5,7 +5,7 @@ namespace fldcopy {
 RecordReader::RecordReader(dos::File& file, std::size_t readSize)
     : file_(file),
       readSize_(std::max(readSize, kRecordLimit + 1)),
-      buffer_(kRecordLimit + readSize_) {}
+      buffer_(cpu::MakePageBuffer<char>(kLead + readSize_)) {}
 
 // A record without a line end: a full one, or the last of the input. Without a line feed in
 // reach, the byte after a full record must be there too, or a CR at its end could still turn out
@@ -20,19 +20,19 @@ bool RecordReader::NextPiece(std::string_view& record) {
     return Refill() && Next(record);
 }
 
-// Keeps what is left, less than a record, at the front and reads after it.
+// Keeps what is left, less than a record, just before the page where the read goes.
 bool RecordReader::Refill() {
     if (ended_) {
         return false;
     }
     const std::size_t left = Available();
-    std::memmove(buffer_.data(), next_, left);
-    char* read = buffer_.data() + left;
+    char* read = buffer_.get() + kLead;
+    std::memmove(read - left, next_, left);
     std::size_t got = 0;
     error_ = file_.Read(read, readSize_, got);
     const auto* stop = static_cast<const char*>(std::memchr(read, kEndOfText, got));
     ended_ = error_ != 0 || got < readSize_ || stop != nullptr;
-    next_ = buffer_.data();
+    next_ = read - left;
     end_ = stop != nullptr ? stop : read + got;
     return true;
 }

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
+#include "platform/cpu/page_buffer.h"
 #include "platform/dos/file.h"
 
 namespace fldcopy {
@@ -57,10 +57,13 @@ class RecordReader {
 
     dos::File& file_;
     std::size_t readSize_;
-    // Room for what is left of a record before each read, and for the read.
-    std::vector<char> buffer_;
-    const char* next_ = buffer_.data();
-    const char* end_ = buffer_.data();
+    // Room for what is left of a record before each read, and for the read, which starts on a
+    // page boundary.
+    static constexpr std::size_t kLead = cpu::kPageSize;
+    static_assert(kLead >= kRecordLimit);
+    cpu::PageBuffer<char> buffer_;
+    const char* next_ = buffer_.get() + kLead;
+    const char* end_ = next_;
     bool ended_ = false;
     int error_ = 0;
 };

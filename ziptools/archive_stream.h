@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/cpu/page_buffer.h"
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
-#include "ziptools/page_buffer.h"
 
 namespace ziptools {
 
@@ -25,7 +25,7 @@ class ArchiveStream {
 
     // Tests read in smaller blocks, so that they end at every place of a small archive.
     explicit ArchiveStream(std::size_t blockSize = kBlockSize)
-        : blockSize_(blockSize), buffer_(MakePageBuffer(blockSize)) {}
+        : blockSize_(blockSize), buffer_(cpu::MakePageBuffer<unsigned char>(blockSize)) {}
 
     // `path` is a Linux path. Gives 0 or the DOS error code of the open.
     int Open(const std::string& path);
@@ -83,7 +83,7 @@ class ArchiveStream {
     std::uint64_t filePosition_ = 0;  // the offset of the byte the next block starts with
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
-    PageBuffer buffer_;
+    cpu::PageBuffer<unsigned char> buffer_;
 };
 
 }  // namespace ziptools

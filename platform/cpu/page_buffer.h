@@ -1,0 +1,29 @@
+#pragma once
+// Buffers that start on a page boundary, for blocks read from a file. The system copies file
+// data into such a buffer about twice as fast as into one that starts a few bytes past a
+// boundary, as the large buffers of the usual allocator do.
+
+#include <cstddef>
+#include <memory>
+#include <new>
+
+namespace cpu {
+
+constexpr std::size_t kPageSize = 4096;
+
+template <typename T>
+struct PageFree {
+    void operator()(T* items) const { ::operator delete[](items, std::align_val_t{kPageSize}); }
+};
+
+template <typename T>
+using PageBuffer = std::unique_ptr<T[], PageFree<T>>;
+
+// Room for `count` items of a type that needs no construction, left as they are.
+template <typename T>
+PageBuffer<T> MakePageBuffer(std::size_t count) {
+    return PageBuffer<T>(
+        static_cast<T*>(::operator new[](count * sizeof(T), std::align_val_t{kPageSize})));
+}
+
+}  // namespace cpu
