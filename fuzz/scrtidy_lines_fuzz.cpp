@@ -22,6 +22,7 @@
 #include "scrtidy/formatter.h"
 #include "scrtidy/line_reader.h"
 #include "scrtidy/settings.h"
+#include "scrtidy/tests/byte_console.h"
 
 namespace {
 
@@ -154,19 +155,7 @@ void CheckFormattingInPlace(const std::string& path, const scrtidy::RunSettings&
     }
 }
 
-// The console's bytes, a line end as "\n".
-class ByteConsole final : public scrtidy::Console {
-  public:
-    void Write(std::string_view text) override { bytes.append(text); }
-    void EndLine() override { bytes += '\n'; }
-    void SetForeground(int) override {}
-    void DefaultColours() override {}
-    void Fault(std::string_view) override {}
-    void ClearScreen() override {}
-    void Flush() override {}
-
-    std::string bytes;
-};
+using scrtidy::testing::ByteConsole;
 
 struct Formatted {
     int error = 0;

@@ -28,6 +28,28 @@ int FlagsFor(OpenMode mode) {
     return O_RDONLY;
 }
 
+// Reads up to `size` bytes into `buffer` by `readSome(bytes, count, done)`, which reads at most
+// `count` bytes to `bytes` once `done` have been read, until all have come or the file ends.
+template <typename ReadSome>
+int ReadFully(void* buffer, std::size_t size, std::size_t& got, ReadSome readSome) {
+    got = 0;
+    auto* bytes = static_cast<char*>(buffer);
+    while (got < size) {
+        const ssize_t n = readSome(bytes + got, size - got, got);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return ErrorFromErrno(errno, Operation::Read);
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return kOk;
+}
+
 }  // namespace
 
 File::~File() {
@@ -73,41 +95,15 @@ void File::Adopt(int fd) {
 }
 
 int File::Read(void* buffer, std::size_t size, std::size_t& got) {
-    got = 0;
-    auto* bytes = static_cast<char*>(buffer);
-    while (got < size) {
-        const ssize_t n = ::read(fd_, bytes + got, size - got);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return ErrorFromErrno(errno, Operation::Read);
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return kOk;
+    return ReadFully(buffer, size, got, [this](char* bytes, std::size_t count, std::size_t) {
+        return ::read(fd_, bytes, count);
+    });
 }
 
 int File::ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& got) const {
-    got = 0;
-    auto* bytes = static_cast<char*>(buffer);
-    while (got < size) {
-        const ssize_t n = ::pread(fd_, bytes + got, size - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            return ErrorFromErrno(errno, Operation::Read);
-        }
-        if (n == 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    return kOk;
+    return ReadFully(buffer, size, got, [&](char* bytes, std::size_t count, std::size_t done) {
+        return ::pread(fd_, bytes, count, static_cast<off_t>(offset + done));
+    });
 }
 
 int File::Write(const void* buffer, std::size_t size) {

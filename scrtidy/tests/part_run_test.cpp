@@ -19,6 +19,7 @@
 #include "scrtidy/line_starts.h"
 #include "scrtidy/part_plan.h"
 #include "scrtidy/settings.h"
+#include "scrtidy/tests/byte_console.h"
 
 namespace scrtidy {
 namespace {
@@ -27,19 +28,7 @@ using dos::testing::TempFolder;
 
 constexpr PartPlan kLineAfterLine = {UINT64_MAX, 1, 1, 1};
 
-// The console's bytes, a line end as "\n".
-class ByteConsole final : public Console {
-  public:
-    void Write(std::string_view text) override { bytes.append(text); }
-    void EndLine() override { bytes += '\n'; }
-    void SetForeground(int) override {}
-    void DefaultColours() override {}
-    void Fault(std::string_view) override {}
-    void ClearScreen() override {}
-    void Flush() override {}
-
-    std::string bytes;
-};
+using testing::ByteConsole;
 
 struct Formatted {
     int error = 0;

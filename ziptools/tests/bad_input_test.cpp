@@ -44,18 +44,6 @@ std::string RawHeader(const Header& h) {
            Long(h.compressed) + Long(h.uncompressed) + Word(h.nameLength) + Word(h.extraLength);
 }
 
-Strings Walk(const std::string& path) {
-    ZipReader reader;
-    reader.OpenArchive(path);
-    Strings lines;
-    while (reader.status() == kHeaderReady) {
-        lines.push_back(reader.NextEntry());
-    }
-    EXPECT_EQ(reader.status(), kCentralDirectory);
-    EXPECT_FALSE(reader.fault());
-    return lines;
-}
-
 const std::string kCentral = "PK\1\2" + std::string(42, '\0');
 const std::string kNext = testing::LocalRecord({.name = "NEXT.TXT", .data = "x"});
 
@@ -105,7 +93,7 @@ TEST(ZipBadInput, HeadersWithAnyValuesGiveFixedColumnsAndAnEnd) {
     };
     dos::testing::TempFolder folder;
     for (const auto& c : cases) {
-        const Strings lines = Walk(folder.Write("BAD.ZIP", c.bytes));
+        const Strings lines = testing::WalkToDirectory(folder.Write("BAD.ZIP", c.bytes));
         Strings starts;
         Strings names;
         for (const std::string& line : lines) {

@@ -11,6 +11,7 @@
 
 #include "platform/dos/testing/temp_folder.h"
 #include "ziptools/newest_key.h"
+#include "ziptools/tests/test_files.h"
 #include "ziptools/tests/zip_builder.h"
 #include "ziptools/zip_reader.h"
 
@@ -20,18 +21,6 @@ namespace {
 using testing::Archive;
 using testing::FixtureEntry;
 using Strings = std::vector<std::string>;
-
-Strings WalkWith(const std::string& path, std::size_t blockSize) {
-    ZipReader reader(blockSize);
-    reader.OpenArchive(path);
-    Strings lines;
-    while (reader.status() == kHeaderReady) {
-        lines.push_back(reader.NextEntry());
-    }
-    EXPECT_EQ(reader.status(), kCentralDirectory);
-    EXPECT_FALSE(reader.fault());
-    return lines;
-}
 
 // Archives whose entries end, need the central directory or stop the walk in every way the
 // reader knows, with data that looks like headers where a wrong block would be read as one.
@@ -90,10 +79,10 @@ TEST(SmallBlocks, TheWalkFindsWhatItFindsInWholeBlocks) {
     dos::testing::TempFolder folder;
     for (const std::string& bytes : TrickyArchives()) {
         const std::string path = folder.Write("T.ZIP", bytes);
-        const Strings expected = WalkWith(path, ArchiveStream::kBlockSize);
+        const Strings expected = testing::WalkToDirectory(path, ArchiveStream::kBlockSize);
         ASSERT_GT(expected.size(), 1u);
         for (std::size_t block = 1; block <= 80; ++block) {
-            ASSERT_EQ(WalkWith(path, block), expected)
+            ASSERT_EQ(testing::WalkToDirectory(path, block), expected)
                 << bytes.size() << " bytes, blocks of " << block;
             ASSERT_EQ(NewestWith(path, block), NewestOf(expected))
                 << bytes.size() << " bytes, blocks of " << block;

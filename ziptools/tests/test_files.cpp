@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos/file.h"
+#include "ziptools/zip_reader.h"
 
 namespace ziptools::testing {
 
@@ -41,6 +42,18 @@ void MakeSocket(const std::string& path) {
     path.copy(address.sun_path, sizeof address.sun_path - 1);
     ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
     ::close(fd);
+}
+
+std::vector<std::string> WalkToDirectory(const std::string& path, std::size_t blockSize) {
+    ZipReader reader(blockSize);
+    reader.OpenArchive(path);
+    std::vector<std::string> lines;
+    while (reader.status() == kHeaderReady) {
+        lines.push_back(reader.NextEntry());
+    }
+    EXPECT_EQ(reader.status(), kCentralDirectory);
+    EXPECT_FALSE(reader.fault());
+    return lines;
 }
 
 }  // namespace ziptools::testing
