@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <utility>
 
@@ -118,6 +121,49 @@ int File::Write(const void* buffer, std::size_t size) {
             return ErrorFromErrno(n < 0 ? errno : ENOSPC, Operation::Write);
         }
         done += static_cast<std::size_t>(n);
+    }
+    return kOk;
+}
+
+int File::Write(std::span<const std::string_view> pieces) {
+    constexpr std::size_t kAtOnce = 64;
+    while (!pieces.empty()) {
+        const auto group = pieces.first(std::min(pieces.size(), kAtOnce));
+        pieces = pieces.subspan(group.size());
+        std::array<iovec, kAtOnce> vector;
+        std::size_t count = 0;
+        for (const std::string_view piece : group) {
+            if (!piece.empty()) {
+                vector[count++] = {const_cast<char*>(piece.data()), piece.size()};
+            }
+        }
+        if (const int error = WriteVector(vector.data(), count)) {
+            return error;
+        }
+    }
+    return kOk;
+}
+
+int File::WriteVector(iovec* next, std::size_t count) {
+    while (count > 0) {
+        const ssize_t n = ::writev(fd_, next, static_cast<int>(count));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return ErrorFromErrno(n < 0 ? errno : ENOSPC, Operation::Write);
+        }
+        // Past what was written: whole pieces, then into the next.
+        auto done = static_cast<std::size_t>(n);
+        while (count > 0 && done >= next->iov_len) {
+            done -= next->iov_len;
+            ++next;
+            --count;
+        }
+        if (count > 0) {
+            next->iov_base = static_cast<char*>(next->iov_base) + done;
+            next->iov_len -= done;
+        }
     }
     return kOk;
 }

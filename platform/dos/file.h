@@ -3,10 +3,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/dos/file_identity.h"
 #include "platform/dos/packed_time.h"
+
+struct iovec;
 
 namespace dos {
 
@@ -41,6 +45,9 @@ class File {
     int ReadAt(std::uint64_t offset, void* buffer, std::size_t size, std::size_t& got) const;
     // Writes all `size` bytes or fails.
     int Write(const void* buffer, std::size_t size);
+    // Writes all the pieces, one after another, in one call for every 64 pieces where the
+    // system takes them all at once, or fails.
+    int Write(std::span<const std::string_view> pieces);
     int Seek(std::uint64_t offset);
     // Asks the system to start writing `length` bytes from `offset` on to the disk, without
     // waiting for them, so that a long output reaches the disk while the rest is made rather
@@ -54,6 +61,8 @@ class File {
     int Close();
 
   private:
+    int WriteVector(iovec* pieces, std::size_t count);
+
     int fd_ = -1;
 };
 

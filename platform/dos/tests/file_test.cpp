@@ -5,9 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +121,67 @@ TEST(File, AWriteTheDiskCannotTakeIsAWriteFault) {
     testing::FileSizeLimit limit(8);
     EXPECT_EQ(file.Write("0123", 4), kOk);
     EXPECT_EQ(file.Write("456789", 6), kDiskWriteError);
+}
+
+// Pieces written together, more of them than one call takes and some of them empty, come out
+// in order; where the disk takes only some of them, what fits is written and the rest fails.
+TEST(File, PiecesAreWrittenInOrderUntilTheDiskIsFull) {
+    std::vector<std::string> pieces;
+    std::string whole;
+    for (std::size_t i = 0; i < 150; ++i) {
+        pieces.push_back(
+            std::string(i % 4 == 0 ? 0 : i * 13 % 500, static_cast<char>('a' + i % 26)));
+        whole += pieces.back();
+    }
+    const std::vector<std::string_view> views(pieces.begin(), pieces.end());
+    testing::TempFolder folder;
+    File file;
+    ASSERT_EQ(file.Open(folder / "all", OpenMode::Create), kOk);
+    EXPECT_EQ(file.Write(views), kOk);
+    EXPECT_EQ(folder.Read("all"), whole);
+    ASSERT_EQ(file.Open(folder / "full", OpenMode::Create), kOk);
+    {
+        testing::FileSizeLimit limit(whole.size() / 2);
+        EXPECT_EQ(file.Write(views), kDiskWriteError);
+    }
+    EXPECT_EQ(folder.Read("full"), whole.substr(0, whole.size() / 2));
+}
+
+// A write into a pipe that a signal cuts short, after some of the pieces went through or
+// before any did, goes on from where it stopped.
+TEST(File, PiecesCutShortBySignalsGoOnWhereTheyStopped) {
+    std::vector<std::string> pieces;
+    std::string whole;
+    for (std::size_t i = 0; i < 150; ++i) {
+        pieces.push_back(std::string(i * 7919 % 20000, static_cast<char>('a' + i % 26)));
+        whole += pieces.back();
+    }
+    const std::vector<std::string_view> views(pieces.begin(), pieces.end());
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    struct sigaction quiet {};
+    quiet.sa_handler = [](int) {};  // no SA_RESTART: a blocked write returns what it wrote
+    struct sigaction previous {};
+    ASSERT_EQ(sigaction(SIGUSR1, &quiet, &previous), 0);
+    const pthread_t writing = pthread_self();
+    std::string read;
+    std::thread reader([&] {
+        char bytes[4096];
+        for (ssize_t n = 1; n > 0;) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            pthread_kill(writing, SIGUSR1);
+            n = ::read(ends[0], bytes, sizeof bytes);
+            read.append(bytes, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+        }
+    });
+    File file;
+    file.Adopt(ends[1]);
+    EXPECT_EQ(file.Write(views), kOk);
+    EXPECT_EQ(file.Close(), kOk);
+    reader.join();
+    sigaction(SIGUSR1, &previous, nullptr);
+    close(ends[0]);
+    EXPECT_EQ(read, whole);
 }
 
 // Opening a named pipe waits for its writer; a signal that arrives meanwhile (a terminal
