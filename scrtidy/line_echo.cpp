@@ -5,7 +5,7 @@ namespace scrtidy {
 LineEcho::LineEcho(Console& console, std::size_t bufferSize)
     : console_(console),
       size_(std::max(bufferSize, kLongestEcho)),
-      buffer_(std::make_unique<char[]>(size_ + kBlockSlack)) {}
+      buffer_(std::make_unique_for_overwrite<char[]>(size_ + kBlockSlack)) {}
 
 void LineEcho::Flush() {
     if (used_ > 0) {

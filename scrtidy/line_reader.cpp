@@ -9,6 +9,10 @@ namespace {
 
 // Blocks marked in one go.
 constexpr std::size_t kMarkedAhead = 64;
+// Bytes past the end of what was read that a line's marks may take in.
+constexpr std::size_t kPastEnd = 2 * 64 + kBlockSlack;
+// The first read looks for the first line end in so many bytes, before reading the rest.
+constexpr std::size_t kFirstRead = 1 << 16;
 
 }  // namespace
 
@@ -16,9 +20,9 @@ constexpr std::size_t kMarkedAhead = 64;
 LineReader::LineReader(dos::File& file, std::size_t bufferSize)
     : file_(file),
       size_(std::max(bufferSize, 2 * kLookahead)),
-      buffer_(std::make_unique<char[]>(size_ + 2 * 64 + kBlockSlack)),
+      buffer_(cpu::MakePageBuffer<char>(size_ + kPastEnd)),
       blocks_(size_ / 64 + 2),
-      marks_(std::make_unique<BlockMarks[]>(blocks_)) {}
+      marks_(cpu::MakePageBuffer<BlockMarks>(blocks_)) {}
 
 void LineReader::MarkAhead() {
     const std::size_t count = std::min(kMarkedAhead, blocks_ - marked_);
@@ -26,8 +30,9 @@ void LineReader::MarkAhead() {
     marked_ += count;
 }
 
-// Moves what is left to the head of the buffer and reads behind it.
-int LineReader::Fill() {
+// Moves what is left to the head of the buffer and reads behind it. The bytes past the end of
+// what was read are cleared, so that what is marked there does not depend on earlier reads.
+int LineReader::Fill(std::size_t most) {
     if (atEnd_) {
         return dos::kOk;
     }
@@ -36,21 +41,30 @@ int LineReader::Fill() {
     begin_ = 0;
     marked_ = 0;
     std::size_t got = 0;
-    const int error = file_.Read(buffer_.get() + end_, size_ - end_, got);
+    const std::size_t asked = std::min(most, size_ - end_);
+    const int error = file_.Read(buffer_.get() + end_, asked, got);
     end_ += got;
-    atEnd_ = error == dos::kOk && end_ < size_;
+    std::memset(buffer_.get() + end_, 0, kPastEnd);
+    atEnd_ = error == dos::kOk && got < asked;
     return error;
 }
 
 int LineReader::FirstLineEnd(LineEnd& end) {
     end = LineEnd::CarriageReturnLineFeed;
     if (end_ - begin_ < kLookahead) {
-        if (const int error = Fill()) {
+        if (const int error = Fill(kFirstRead)) {
             return error;
         }
     }
     const char* start = buffer_.get() + begin_;
-    const std::size_t at = FindLineEnd(start, end_ - begin_);
+    std::size_t at = FindLineEnd(start, end_ - begin_);
+    if (at == end_ - begin_ && !atEnd_ && end_ < size_) {
+        if (const int error = Fill()) {
+            return error;
+        }
+        start = buffer_.get() + begin_;
+        at = FindLineEnd(start, end_ - begin_);
+    }
     if (at < end_ - begin_ && start[at] == '\n') {
         end = LineEnd::LineFeed;
     }
@@ -65,6 +79,7 @@ int LineReader::LoadAt(std::uint64_t offset, std::size_t size, std::size_t& got)
     got = 0;
     const int error = file_.ReadAt(offset, buffer_.get(), std::min(size, size_), got);
     end_ = got;
+    std::memset(buffer_.get() + end_, 0, kPastEnd);
     return error;
 }
 

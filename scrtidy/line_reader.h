@@ -7,9 +7,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
-#include <memory>
+#include <cstdint>
 #include <string_view>
 
+#include "platform/cpu/page_buffer.h"
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
 #include "scrtidy/block_marks.h"
@@ -125,19 +126,20 @@ class LineReader {
         return std::string_view(start, kept);
     }
 
-    int Fill();
+    // Reads at most `most` bytes more.
+    int Fill(std::size_t most = SIZE_MAX);
     // Marks the blocks of the buffer from the first not yet marked on, some way ahead.
     void MarkAhead();
 
     dos::File& file_;
     std::size_t size_;
-    std::unique_ptr<char[]> buffer_;
+    cpu::PageBuffer<char> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atEnd_ = false;
     // The marks of the buffer's blocks of 64 bytes; those before `marked_` are made.
     std::size_t blocks_;
-    std::unique_ptr<BlockMarks[]> marks_;
+    cpu::PageBuffer<BlockMarks> marks_;
     std::size_t marked_ = 0;
     MarksFrom lineMarks_{nullptr, 0};
     bool short_ = false;

@@ -20,8 +20,8 @@ class MadeLines {
         : lineEnd_(BytesOf(lineEnd)),
           textSize_(size + kLongestFormatted + 2),
           echoSize_(size + kLongestEcho),
-          text_(std::make_unique<char[]>(textSize_ + kBlockSlack)),
-          echo_(std::make_unique<char[]>(echoSize_ + kBlockSlack)) {}
+          text_(std::make_unique_for_overwrite<char[]>(textSize_ + kBlockSlack)),
+          echo_(std::make_unique_for_overwrite<char[]>(echoSize_ + kBlockSlack)) {}
 
     void Clear() {
         textUsed_ = 0;

@@ -1,7 +1,11 @@
 #pragma once
 // Buffered writing of the formatted lines, each ended with CR LF, or with LF alone for a
-// script whose lines end that way.
+// script whose lines end that way. Lines are gathered, those made here in the buffer and those
+// made elsewhere where they lie, and written in large pieces that end on a page boundary of the
+// file: the system copies into its pages most quickly, in its largest blocks, when writes start
+// on such a boundary and are long.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -35,7 +39,7 @@ class OutputFile {
     // fewer) and kBlockSlack bytes more, which EndLine then takes in.
     char* LineSpace(std::size_t longest) {
         if (used_ + longest + 2 > size_) {
-            Flush();
+            WriteOut(false);
         }
         return buffer_.get() + used_;
     }
@@ -48,21 +52,42 @@ class OutputFile {
         used_ += lineEnd_.size;
         return error_;
     }
-    // Writes what is buffered. Returns 0 or the DOS error code of the first failed write.
-    int Flush();
-    // Writes what is buffered and then `lines`, lines made elsewhere with their line ends.
-    // Returns 0 or the DOS error code of the first failed write.
+    // Takes `lines`, lines made elsewhere with their line ends, after those before. They may be
+    // held unwritten, and must then stay as they are, until Holding() is false. Returns 0 or
+    // the DOS error code of the first failed write.
     int Write(std::string_view lines);
+    // Whether lines given to Write are held.
+    bool Holding() const { return holding_; }
+    // Writes what is held, but for the bytes after the file's last page boundary, which are
+    // taken into the buffer. Returns 0 or the DOS error code of the first failed write.
+    int Release();
+    // Writes everything. Returns 0 or the DOS error code of the first failed write.
+    int Flush();
 
   private:
-    // Writes `size` bytes unless a write failed before.
-    void WriteOut(const char* bytes, std::size_t size);
+    // At least so many bytes are gathered before they are written.
+    static constexpr std::size_t kGathered = 256 * 1024;
+    static constexpr std::size_t kPage = 4096;
+
+    // Lists the buffer's lines not yet listed.
+    void ListBuffered();
+    // Writes the lines listed and buffered, all of them or up to the file's last page
+    // boundary; the rest are moved to the buffer's head.
+    void WriteOut(bool all);
 
     dos::File& file_;
     LineEndBytes lineEnd_;
     std::size_t size_;
     std::unique_ptr<char[]> buffer_;
     std::size_t used_ = 0;
+    std::size_t listedTo_ = 0;  // the buffer's lines before here are listed
+    // What is to be written, in order.
+    std::array<std::string_view, 64> pieces_;
+    std::size_t pieceCount_ = 0;
+    std::size_t listed_ = 0;  // bytes
+    bool holding_ = false;
+    std::uint64_t written_ = 0;
+    std::array<char, kPage> rest_;
     int error_ = dos::kOk;
     dos::WriteOutPace pace_;
 };

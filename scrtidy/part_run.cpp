@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
+#include <chrono>
 #include <limits>
 #include <new>
 
+#include "platform/cpu/await.h"
 #include "platform/cpu/workers.h"
 #include "platform/dos/error.h"
 #include "scrtidy/format_lines.h"
@@ -25,16 +26,26 @@ constexpr unsigned kSlotsEach = 2;
 constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
 // No indent comes higher than the right bound and one block's width.
 constexpr int kHighestIndent = 255;
+// How long the writer waits for a worker to take up a part before it formats the part itself.
+constexpr std::chrono::microseconds kPatience{1000};
 // Returned by a line's work to end a pass over a part's lines.
 constexpr int kStop = -1;
 
-enum class Stage {
-    None,     // no part for its round: the parts have ended
-    Free,     // for its round, to be taken up
-    Worked,   // taken up by a worker
-    Done,     // by the worker, to be written
-    Written,  // taken up by the writer
+// A slot's word: the part it holds, times four, and how far that part has come.
+enum Stage : std::uint64_t {
+    kFree = 0,     // to be taken up
+    kWorked = 1,   // taken up by a worker
+    kDone = 2,     // by the worker, to be written
+    kWritten = 3,  // taken up by the writer
 };
+constexpr std::uint64_t kStopped = std::numeric_limits<std::uint64_t>::max();
+
+constexpr std::uint64_t Word(std::uint64_t part, Stage stage) {
+    return part << 2 | stage;
+}
+constexpr std::uint64_t PartIn(std::uint64_t word) {
+    return word >> 2;
+}
 
 // A place in a part: of a line in what was read, and of its formatted text and echo.
 struct Place {
@@ -48,20 +59,24 @@ struct Place {
 struct PartRun::Part {
     Part(dos::File& input, const RunSettings& settings, LineEnd lineEnd, const PartPlan& plan)
         : reader(input, plan.partBytes + plan.window),
+          starts(input, plan.window),
           formatter(settings),
           made(lineEnd, plan.partBytes + plan.partBytes / 2) {}
 
-    void Load(std::uint64_t offset, std::uint64_t end) {
+    void Load() {
         std::size_t got = 0;
         const auto size = static_cast<std::size_t>(end - offset);
-        formatted = false;
         error = reader.LoadAt(offset, size, got);
         whole = error == dos::kOk && got == size;
     }
 
     LineReader reader;
+    LineStarts starts;
     Formatter formatter;
     MadeLines made;
+    std::uint64_t offset = 0;  // the part's bytes
+    std::uint64_t end = 0;
+    bool ends = false;  // no part begins here: the lines from here on are read one after another
     int error = dos::kOk;
     bool whole = false;      // the file held all of the part's bytes
     bool formatted = false;  // made holds the part's lines up to `stoppedAt` from the guess
@@ -75,15 +90,11 @@ struct PartRun::Part {
     FormatState endState;
 };
 
-// Shared by worker k and the writer; all but `part` are guarded by `lock`.
+// Shared by the workers and the writer: the part is used by whoever took up the part that the
+// word names, and by the writer once that part is done.
 struct PartRun::Slot {
-    std::mutex lock;
-    std::condition_variable changed;
-    std::uint64_t handed = 0;  // the part handed out to it
-    Stage stage = Stage::None;
-    std::uint64_t offset = 0;  // the part's bytes
-    std::uint64_t end = 0;
-    std::unique_ptr<Part> part;  // made by the first to take the slot up, and its own
+    std::atomic<std::uint64_t> word = 0;
+    std::unique_ptr<Part> part;  // made by the first to take the slot up
 };
 
 PartRun::PartRun(dos::File& input, const RunSettings& settings, LineEnd lineEnd,
@@ -96,30 +107,28 @@ PartRun::Slot& PartRun::SlotOf(std::uint64_t part) {
     return slots_[part % slotCount_];
 }
 
-void PartRun::HandOut(std::uint64_t part) {
+void PartRun::Cut(std::uint64_t index, Part& part) {
+    part.formatted = false;
+    part.error = dos::kOk;
+    part.whole = false;
+    part.ends = true;
+    std::uint64_t start = 0;
+    if (index > 0 && (part.starts.FirstFrom(index * plan_.partBytes, start) != dos::kOk ||
+                      start == 0 || start >= end_)) {
+        return;
+    }
     std::uint64_t end = end_;
-    if (cutAt_ >= end_) {
-        cutsEnded_ = true;
-    }
-    if (!cutsEnded_ && cutAt_ + plan_.partBytes < end_) {
-        std::uint64_t start = 0;
-        if (LineStarts(input_, plan_.window).FirstFrom(cutAt_ + plan_.partBytes, start) !=
-                dos::kOk ||
-            start == 0) {
-            cutsEnded_ = true;  // the lines from here on are read one after another
+    const std::uint64_t next = (index + 1) * plan_.partBytes;
+    if (next < end_) {
+        if (part.starts.FirstFrom(next, end) != dos::kOk || end == 0) {
+            return;
         }
-        end = std::min(start, end_);
+        end = std::min(end, end_);
     }
-    Slot& slot = SlotOf(part);
-    const std::lock_guard<std::mutex> lock(slot.lock);
-    slot.handed = part;
-    slot.stage = cutsEnded_ ? Stage::None : Stage::Free;
-    slot.offset = cutAt_;
-    slot.end = end;
-    slot.changed.notify_all();
-    if (!cutsEnded_) {
-        cutAt_ = end;
-    }
+    part.offset = start;
+    part.end = end;
+    part.ends = false;
+    part.Load();
 }
 
 PartRun::Part& PartRun::PartOf(Slot& slot) {
@@ -129,17 +138,17 @@ PartRun::Part& PartRun::PartOf(Slot& slot) {
     return *slot.part;
 }
 
-PartRun::Taken PartRun::TakeUp(std::uint64_t part) {
-    Slot& slot = SlotOf(part);
-    std::unique_lock<std::mutex> lock(slot.lock);
-    slot.changed.wait(lock, [&] { return stopped_ || slot.handed >= part; });
-    if (stopped_ || (slot.handed == part && slot.stage == Stage::None)) {
+PartRun::Taken PartRun::TakeUp(std::uint64_t part, Slot& slot) {
+    // The slot is free for the part once the part before it in the slot is written.
+    std::uint64_t word = cpu::Await(
+        slot.word, [&](std::uint64_t now) { return now != kStopped && PartIn(now) < part; });
+    if (word == kStopped) {
         return Taken::End;
     }
-    if (slot.handed != part || slot.stage != Stage::Free) {
+    if (word != Word(part, kFree) ||
+        !slot.word.compare_exchange_strong(word, Word(part, kWorked), std::memory_order_acquire)) {
         return Taken::Skipped;
     }
-    slot.stage = Stage::Worked;
     return Taken::Part;
 }
 
@@ -183,27 +192,32 @@ void PartRun::FormatTaken(Part& part) {
 void PartRun::Work() {
     for (;;) {
         const std::uint64_t next = nextTaken_++;
-        const Taken taken = TakeUp(next);
+        if (next >= parts_) {
+            return;
+        }
+        Slot& slot = SlotOf(next);
+        const Taken taken = TakeUp(next, slot);
         if (taken == Taken::End) {
             return;
         }
         if (taken == Taken::Skipped) {
             continue;
         }
-        Slot& slot = SlotOf(next);
         bool done = true;
         try {
             Part& part = PartOf(slot);
-            part.Load(slot.offset, slot.end);
-            if (part.whole) {
+            Cut(next, part);
+            if (!part.ends && part.whole) {
                 FormatTaken(part);
             }
         } catch (const std::bad_alloc&) {
             done = false;  // no room for the part's buffers: it is left to the writer
         }
-        const std::lock_guard<std::mutex> lock(slot.lock);
-        slot.stage = done ? Stage::Done : Stage::Free;
-        slot.changed.notify_all();
+        std::uint64_t worked = Word(next, kWorked);
+        if (slot.word.compare_exchange_strong(worked, Word(next, done ? kDone : kFree),
+                                              std::memory_order_release)) {
+            slot.word.notify_all();
+        }
         if (!done) {
             return;
         }
@@ -240,23 +254,44 @@ int PartRun::WritePart(Part& part, Formatter& formatter, OutputFile& writer, Lin
     return FormatEach(part.reader, formatter, writer, echo);
 }
 
+bool PartRun::TakeForWriting(std::uint64_t part, Slot& slot) {
+    // A part that no worker has taken up yet is waited for a moment: the workers may only be
+    // starting.
+    cpu::AwaitFor(
+        slot.word, [&](std::uint64_t now) { return now == Word(part, kFree); }, kPatience);
+    for (;;) {
+        std::uint64_t word =
+            cpu::Await(slot.word, [&](std::uint64_t now) { return now == Word(part, kWorked); });
+        if (word != Word(part, kFree)) {
+            return false;
+        }
+        if (slot.word.compare_exchange_strong(word, Word(part, kWritten),
+                                              std::memory_order_acquire)) {
+            return true;
+        }
+    }
+}
+
 int PartRun::Write(Formatter& formatter, OutputFile& writer, LineEcho& echo,
                    std::uint64_t& reached) {
-    for (std::uint64_t next = 0;; ++next) {
+    const int error = WriteParts(formatter, writer, echo, reached);
+    // The writer holds none of the parts' lines after this.
+    const int released = writer.Release();
+    return error != dos::kOk ? error : released;
+}
+
+int PartRun::WriteParts(Formatter& formatter, OutputFile& writer, LineEcho& echo,
+                        std::uint64_t& reached) {
+    std::uint64_t freed = 0;  // the slots of the parts before this one are free again
+    for (std::uint64_t next = 0; next < parts_; ++next) {
         Slot& slot = SlotOf(next);
-        bool mine = false;
-        {
-            std::unique_lock<std::mutex> lock(slot.lock);
-            slot.changed.wait(lock, [&] { return slot.stage != Stage::Worked; });
-            if (slot.stage == Stage::None) {
-                return dos::kOk;
-            }
-            mine = slot.stage == Stage::Free;
-            slot.stage = Stage::Written;
-        }
+        const bool mine = TakeForWriting(next, slot);
         Part& part = PartOf(slot);
         if (mine) {
-            part.Load(slot.offset, slot.end);
+            Cut(next, part);
+        }
+        if (part.ends || part.offset != reached) {
+            return dos::kOk;
         }
         if (part.error != dos::kOk) {
             return part.error;
@@ -267,16 +302,23 @@ int PartRun::Write(Formatter& formatter, OutputFile& writer, LineEcho& echo,
         if (const int error = WritePart(part, formatter, writer, echo)) {
             return error;
         }
-        reached = slot.end;
-        HandOut(next + slotCount_);
+        reached = part.end;
+        // The writer may hold the lines of the last parts, in half the slots at most.
+        if (next + 1 - freed >= slotCount_ / 2) {
+            if (const int error = writer.Release()) {
+                return error;
+            }
+        }
+        for (; !writer.Holding() && freed <= next; ++freed) {
+            cpu::Changed(SlotOf(freed).word, Word(freed + slotCount_, kFree));
+        }
     }
+    return dos::kOk;
 }
 
 void PartRun::Stop() {
-    stopped_ = true;
     for (unsigned index = 0; index < slotCount_; ++index) {
-        const std::lock_guard<std::mutex> lock(slots_[index].lock);
-        slots_[index].changed.notify_all();
+        cpu::Changed(slots_[index].word, kStopped);
     }
 }
 
@@ -288,15 +330,16 @@ int PartRun::Format(std::uint64_t size, Formatter& formatter, OutputFile& writer
     }
     // The calling thread writes while the others format.
     const unsigned usable = std::max(cpu::UsableProcessors(), 2u) - 1;
-    workers_ = cpu::PartsFor(end_, plan_.partBytes, std::min(plan_.mostParts, usable));
-    slotCount_ = kSlotsEach * workers_;
+    const unsigned workers =
+        cpu::PartsFor(end_, plan_.partBytes, std::min(plan_.mostParts, usable));
+    parts_ = (end_ + plan_.partBytes - 1) / plan_.partBytes;
+    slotCount_ = kSlotsEach * workers;
     slots_ = std::make_unique<Slot[]>(slotCount_);
-    // The first parts are handed out before any worker starts.
     for (unsigned part = 0; part < slotCount_; ++part) {
-        HandOut(part);
+        slots_[part].word.store(Word(part, kFree), std::memory_order_relaxed);
     }
     int error = dos::kOk;
-    cpu::RunParts(workers_ + 1, [&](unsigned part) {
+    cpu::RunParts(workers + 1, [&](unsigned part) {
         if (part > 0) {
             Work();
             return;
