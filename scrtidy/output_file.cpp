@@ -56,7 +56,8 @@ int OutputFile::Flush() {
 void OutputFile::WriteOut(bool all) {
     ListBuffered();
     // The bytes after the last page boundary are kept, from the end of the last pieces.
-    std::size_t kept = all ? 0 : static_cast<std::size_t>((written_ + listed_) % kPage);
+    const std::size_t kept =
+        all ? 0 : std::min(listed_, static_cast<std::size_t>((written_ + listed_) % kPage));
     std::size_t count = pieceCount_;
     std::size_t restAt = kept;
     while (restAt > 0) {

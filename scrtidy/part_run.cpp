@@ -190,6 +190,12 @@ void PartRun::FormatTaken(Part& part) {
 }
 
 void PartRun::Work() {
+    ++working_;
+    TakeUpParts();
+    --working_;
+}
+
+void PartRun::TakeUpParts() {
     for (;;) {
         const std::uint64_t next = nextTaken_++;
         if (next >= parts_) {
@@ -255,10 +261,13 @@ int PartRun::WritePart(Part& part, Formatter& formatter, OutputFile& writer, Lin
 }
 
 bool PartRun::TakeForWriting(std::uint64_t part, Slot& slot) {
-    // A part that no worker has taken up yet is waited for a moment: the workers may only be
-    // starting.
-    cpu::AwaitFor(
-        slot.word, [&](std::uint64_t now) { return now == Word(part, kFree); }, kPatience);
+    // A part that no worker has taken up yet is waited for a moment, while workers work or
+    // may only be starting.
+    if (working_ > 0 || !workersGone_) {
+        const std::uint64_t word = cpu::AwaitFor(
+            slot.word, [&](std::uint64_t now) { return now == Word(part, kFree); }, kPatience);
+        workersGone_ = word == Word(part, kFree) && working_ == 0;
+    }
     for (;;) {
         std::uint64_t word =
             cpu::Await(slot.word, [&](std::uint64_t now) { return now == Word(part, kWorked); });

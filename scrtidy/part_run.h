@@ -53,6 +53,7 @@ class PartRun {
     void Cut(std::uint64_t index, Part& part);
 
     void Work();
+    void TakeUpParts();
     enum class Taken { Part, Skipped, End };
     // Takes up part `part` as a worker once its slot is free: Skipped when the writer took it
     // up first, End when the parts have ended.
@@ -79,6 +80,8 @@ class PartRun {
     std::unique_ptr<Slot[]> slots_;  // two for each worker
     unsigned slotCount_ = 1;
     std::atomic<std::uint64_t> nextTaken_ = 0;  // the next part for a worker to take up
+    std::atomic<unsigned> working_ = 0;         // workers taking up parts
+    bool workersGone_ = false;  // none was working when the writer last waited: it waits no more
 };
 
 }  // namespace scrtidy

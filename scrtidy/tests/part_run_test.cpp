@@ -2,6 +2,10 @@
 // line: the same file and the same echo, byte for byte, with the parts' ends falling at every
 // awkward place, and the real program on a script large enough to be cut into parts.
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -185,6 +189,40 @@ TEST(PartRun, AFullDiskEndsTheRunAsLineAfterLine) {
     const Formatted formatted = FormatIn(disk.folder(), RunSettings{}, plan, 4096);
     EXPECT_EQ(formatted.error, dos::kDiskWriteError);
     EXPECT_TRUE(StartsWith(whole.echo, formatted.echo));
+}
+
+// A user who may start no more processes or threads: the writer formats every part itself, and
+// the script comes out as line after line. Root is not held to the limit, so a child takes an
+// ordinary user's ids, writing through files opened before.
+TEST(PartRun, WithoutWorkersTheWriterFormatsEveryPart) {
+    const std::string script = Nested(5, 40);
+    const Formatted expected = Format(script, RunSettings{}, kLineAfterLine);
+    TempFolder folder;
+    dos::File input;
+    ASSERT_EQ(input.Open(folder.Write("IN.KSC", script), dos::OpenMode::ReadRegular), 0);
+    dos::File output;
+    ASSERT_EQ(output.Open(folder / "OUT.KSC", dos::OpenMode::Create), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit none{1, 1};
+        if ((geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) ||
+            setrlimit(RLIMIT_NPROC, &none) != 0) {
+            _exit(3);
+        }
+        ByteConsole console;
+        const PartPlan plan = {0, 100, 4, 50};
+        const int error = FormatLines(input, output, RunSettings{}, console, plan, 4096);
+        _exit(error == 0 && console.bytes == expected.echo ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) {
+        GTEST_SKIP() << "an ordinary user's ids or the process limit cannot be had here";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(folder.Read("OUT.KSC"), expected.file);
 }
 
 TEST(LineStarts, AreFoundAfterEveryLineEnd) {
