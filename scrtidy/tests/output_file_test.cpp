@@ -3,6 +3,7 @@
 
 #include "scrtidy/output_file.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ TEST(OutputFile, WritesEveryLineInOrderAndHoldsOnlyWhatItSays) {
             ASSERT_EQ(file.Open(folder / "OUT.KSC", dos::OpenMode::Create), dos::kOk);
             const std::string end = lineEnd == LineEnd::LineFeed ? "\n" : "\r\n";
             std::string expected;
-            std::vector<std::string> held;
+            std::deque<std::string> held;  // where they stay while held
             {
                 OutputFile writer(file, lineEnd, bufferBytes);
                 for (std::size_t step = 0; step < 60; ++step) {
