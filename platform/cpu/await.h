@@ -3,7 +3,6 @@
 // may wait for is followed by a wake-up (`Changed`), which costs no system call while no thread
 // sleeps on the word.
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
