@@ -2,10 +2,6 @@
 // line: the same file and the same echo, byte for byte, with the parts' ends falling at every
 // awkward place, and the real program on a script large enough to be cut into parts.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +10,7 @@
 
 #include "platform/dos/error.h"
 #include "platform/dos/file.h"
+#include "platform/dos/testing/alone_as_user.h"
 #include "platform/dos/testing/file_size_limit.h"
 #include "platform/dos/testing/program_run.h"
 #include "platform/dos/testing/small_disk.h"
@@ -202,26 +199,16 @@ TEST(PartRun, WithoutWorkersTheWriterFormatsEveryPart) {
     ASSERT_EQ(input.Open(folder.Write("IN.KSC", script), dos::OpenMode::ReadRegular), 0);
     dos::File output;
     ASSERT_EQ(output.Open(folder / "OUT.KSC", dos::OpenMode::Create), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit none{1, 1};
-        if ((geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) ||
-            setrlimit(RLIMIT_NPROC, &none) != 0) {
-            _exit(3);
-        }
+    const dos::testing::ChildEnd end = dos::testing::RunAloneAsUser([&] {
         ByteConsole console;
         const PartPlan plan = {0, 100, 4, 50};
         const int error = FormatLines(input, output, RunSettings{}, console, plan, 4096);
-        _exit(error == 0 && console.bytes == expected.echo ? 0 : 1);
+        return error == 0 && console.bytes == expected.echo;
+    });
+    if (end == dos::testing::ChildEnd::NotHere) {
+        GTEST_SKIP() << dos::testing::kAloneWhy;
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 3) {
-        GTEST_SKIP() << "an ordinary user's ids or the process limit cannot be had here";
-    }
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(end, dos::testing::ChildEnd::Passed);
     EXPECT_EQ(folder.Read("OUT.KSC"), expected.file);
 }
 

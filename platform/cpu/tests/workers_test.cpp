@@ -1,9 +1,5 @@
 #include "platform/cpu/workers.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <mutex>
 #include <set>
@@ -12,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "platform/dos/testing/alone_as_user.h"
 
 namespace cpu {
 namespace {
@@ -68,28 +66,16 @@ TEST(Workers, AFailureComesBackAfterEveryPartHasRun) {
 // A user who may start no more processes or threads: every part runs all the same, on the
 // calling thread. Root is not held to the limit, so a child takes an ordinary user's ids.
 TEST(Workers, PartsRunOnTheCallingThreadWhereNoThreadMayStart) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
-            _exit(3);
-        }
-        const rlimit none{1, 1};
-        if (setrlimit(RLIMIT_NPROC, &none) != 0) {
-            _exit(3);
-        }
+    const dos::testing::ChildEnd end = dos::testing::RunAloneAsUser([] {
         std::thread::id caller = std::this_thread::get_id();
         int onCaller = 0;
         RunParts(4, [&](unsigned) { onCaller += std::this_thread::get_id() == caller; });
-        _exit(onCaller == 4 ? 0 : 1);
+        return onCaller == 4;
+    });
+    if (end == dos::testing::ChildEnd::NotHere) {
+        GTEST_SKIP() << dos::testing::kAloneWhy;
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 3) {
-        GTEST_SKIP() << "an ordinary user's ids or the process limit cannot be had here";
-    }
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(end, dos::testing::ChildEnd::Passed);
 }
 
 }  // namespace
