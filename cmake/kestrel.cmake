@@ -10,6 +10,18 @@ function(kestrel_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
+# The programs carry the C++ run-time in themselves: the dynamic loader then has one library
+# fewer to map and relocate at every start, about a millisecond of a batch run. Not with the
+# sanitizers, whose run-time must see the C++ library's allocations, nor with compilers other
+# than GCC.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT KESTREL_SANITIZE AND NOT KESTREL_FUZZ)
+  set(KESTREL_STATIC_RUNTIME_DEFAULT ON)
+else()
+  set(KESTREL_STATIC_RUNTIME_DEFAULT OFF)
+endif()
+option(KESTREL_STATIC_RUNTIME "Link the C++ run-time into the programs"
+       ${KESTREL_STATIC_RUNTIME_DEFAULT})
+
 # kestrel_program(NAME SOURCES... [DEPENDS targets...]): an executable in build/bin.
 function(kestrel_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
@@ -17,6 +29,9 @@ function(kestrel_program name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   # Every program answers --help and --version through cli.
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} cli)
+  if(KESTREL_STATIC_RUNTIME)
+    target_link_options(${name} PRIVATE -static-libstdc++ -static-libgcc)
+  endif()
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   set_property(GLOBAL APPEND PROPERTY KESTREL_PROGRAMS ${name})
 endfunction()

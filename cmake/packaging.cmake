@@ -20,7 +20,11 @@ find_program(KESTREL_SHLIBDEPS dpkg-shlibdeps)
 if(KESTREL_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libncursesw6, libtinfo6")
+  if(KESTREL_STATIC_RUNTIME)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libncursesw6, libtinfo6")
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1, libncursesw6, libtinfo6")
+  endif()
 endif()
 
 # The copyright file and the changelog, where Debian keeps them. The changelog's newest entry
