@@ -17,12 +17,18 @@ constexpr std::size_t kFirstRead = 1 << 16;
 }  // namespace
 
 // The block that holds the last byte, and the one after it, are marked too.
-LineReader::LineReader(dos::File& file, std::size_t bufferSize)
+LineReader::LineReader(dos::File& file, std::size_t bufferSize, cpu::PageRegion* region)
     : file_(file),
       size_(std::max(bufferSize, 2 * kLookahead)),
-      buffer_(cpu::MakePageBuffer<char>(size_ + kPastEnd)),
+      buffer_(cpu::MakePageBuffer<char>(size_ + kPastEnd, region)),
       blocks_(size_ / 64 + 2),
-      marks_(cpu::MakePageBuffer<BlockMarks>(blocks_)) {}
+      marks_(cpu::MakePageBuffer<BlockMarks>(blocks_, region)) {}
+
+std::size_t LineReader::RoomFor(std::size_t bufferSize) {
+    const std::size_t size = std::max(bufferSize, 2 * kLookahead);
+    return cpu::PageRegion::Rounded(size + kPastEnd) +
+           cpu::PageRegion::Rounded((size / 64 + 2) * sizeof(BlockMarks));
+}
 
 void LineReader::MarkAhead() {
     const std::size_t count = std::min(kMarkedAhead, blocks_ - marked_);

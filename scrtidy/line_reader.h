@@ -28,7 +28,11 @@ enum class LineEnd {
 
 class LineReader {
   public:
-    explicit LineReader(dos::File& file, std::size_t bufferSize = 1 << 20);
+    // Its buffers lie in `region` where it is given and has room.
+    explicit LineReader(dos::File& file, std::size_t bufferSize = 1 << 20,
+                        cpu::PageRegion* region = nullptr);
+    // The room in a region that a reader with that buffer size takes.
+    static std::size_t RoomFor(std::size_t bufferSize);
 
     // Sets `line` to the next line (valid until the next call; kBlockSlack readable bytes
     // follow it) and `got` to false at the end of the file. Returns 0 or a DOS error code.

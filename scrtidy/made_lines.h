@@ -4,9 +4,9 @@
 
 #include <cstddef>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
+#include "platform/cpu/page_buffer.h"
 #include "scrtidy/formatter.h"
 #include "scrtidy/line_echo.h"
 #include "scrtidy/output_file.h"
@@ -15,13 +15,19 @@ namespace scrtidy {
 
 class MadeLines {
   public:
-    // Room for about `size` bytes of lines and as many of echo, and for one line at least.
-    MadeLines(LineEnd lineEnd, std::size_t size)
+    // Room for about `size` bytes of lines and as many of echo, and for one line at least; the
+    // buffers lie in `region` where it is given and has room.
+    MadeLines(LineEnd lineEnd, std::size_t size, cpu::PageRegion* region = nullptr)
         : lineEnd_(BytesOf(lineEnd)),
           textSize_(size + kLongestFormatted + 2),
           echoSize_(size + kLongestEcho),
-          text_(std::make_unique_for_overwrite<char[]>(textSize_ + kBlockSlack)),
-          echo_(std::make_unique_for_overwrite<char[]>(echoSize_ + kBlockSlack)) {}
+          text_(cpu::MakePageBuffer<char>(textSize_ + kBlockSlack, region)),
+          echo_(cpu::MakePageBuffer<char>(echoSize_ + kBlockSlack, region)) {}
+    // The room in a region that lines made for that size take.
+    static std::size_t RoomFor(std::size_t size) {
+        return cpu::PageRegion::Rounded(size + kLongestFormatted + 2 + kBlockSlack) +
+               cpu::PageRegion::Rounded(size + kLongestEcho + kBlockSlack);
+    }
 
     void Clear() {
         textUsed_ = 0;
@@ -51,8 +57,8 @@ class MadeLines {
     LineEndBytes lineEnd_;
     std::size_t textSize_;
     std::size_t echoSize_;
-    std::unique_ptr<char[]> text_;
-    std::unique_ptr<char[]> echo_;
+    cpu::PageBuffer<char> text_;
+    cpu::PageBuffer<char> echo_;
     std::size_t textUsed_ = 0;
     std::size_t echoUsed_ = 0;
 };

@@ -57,11 +57,22 @@ struct Place {
 }  // namespace
 
 struct PartRun::Part {
-    Part(dos::File& input, const RunSettings& settings, LineEnd lineEnd, const PartPlan& plan)
-        : reader(input, plan.partBytes + plan.window),
+    Part(dos::File& input, const RunSettings& settings, LineEnd lineEnd, const PartPlan& plan,
+         cpu::PageRegion* region)
+        : reader(input, ReadSize(plan), region),
           starts(input, plan.window),
           formatter(settings),
-          made(lineEnd, plan.partBytes + plan.partBytes / 2) {}
+          made(lineEnd, MadeSize(plan), region) {}
+
+    // The part's bytes and the window after them; its lines with some growth.
+    static std::size_t ReadSize(const PartPlan& plan) { return plan.partBytes + plan.window; }
+    static std::size_t MadeSize(const PartPlan& plan) {
+        return plan.partBytes + plan.partBytes / 2;
+    }
+    // The room of a part's buffers.
+    static std::size_t RoomFor(const PartPlan& plan) {
+        return LineReader::RoomFor(ReadSize(plan)) + MadeLines::RoomFor(MadeSize(plan));
+    }
 
     void Load() {
         std::size_t got = 0;
@@ -133,7 +144,7 @@ void PartRun::Cut(std::uint64_t index, Part& part) {
 
 PartRun::Part& PartRun::PartOf(Slot& slot) {
     if (slot.part == nullptr) {
-        slot.part = std::make_unique<Part>(input_, settings_, lineEnd_, plan_);
+        slot.part = std::make_unique<Part>(input_, settings_, lineEnd_, plan_, region_.get());
     }
     return *slot.part;
 }
@@ -343,6 +354,7 @@ int PartRun::Format(std::uint64_t size, Formatter& formatter, OutputFile& writer
         cpu::PartsFor(end_, plan_.partBytes, std::min(plan_.mostParts, usable));
     parts_ = (end_ + plan_.partBytes - 1) / plan_.partBytes;
     slotCount_ = kSlotsEach * workers;
+    region_ = std::make_unique<cpu::PageRegion>(slotCount_ * Part::RoomFor(plan_));
     slots_ = std::make_unique<Slot[]>(slotCount_);
     for (unsigned part = 0; part < slotCount_; ++part) {
         slots_[part].word.store(Word(part, kFree), std::memory_order_relaxed);

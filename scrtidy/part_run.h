@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/cpu/page_region.h"
 #include "platform/dos/file.h"
 #include "scrtidy/formatter.h"
 #include "scrtidy/line_echo.h"
@@ -75,9 +76,10 @@ class PartRun {
     const RunSettings& settings_;
     LineEnd lineEnd_;
     PartPlan plan_;
-    std::uint64_t end_ = 0;          // the last line start looked at
-    std::uint64_t parts_ = 0;        // one for each part size up to there
-    std::unique_ptr<Slot[]> slots_;  // two for each worker
+    std::uint64_t end_ = 0;                    // the last line start looked at
+    std::uint64_t parts_ = 0;                  // one for each part size up to there
+    std::unique_ptr<cpu::PageRegion> region_;  // the parts' buffers, kept until they go
+    std::unique_ptr<Slot[]> slots_;            // two for each worker
     unsigned slotCount_ = 1;
     std::atomic<std::uint64_t> nextTaken_ = 0;  // the next part for a worker to take up
     std::atomic<unsigned> working_ = 0;         // workers taking up parts
