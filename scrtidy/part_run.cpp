@@ -16,8 +16,10 @@
 
 namespace scrtidy {
 
+// Eleven workers beside the writer: with fewer, on a machine of fifteen processors, the writer
+// waits for parts; with more, starting them holds it up longer.
 const PartPlan kPartPlan = {
-    .smallest = 4 << 20, .partBytes = 1 << 16, .mostParts = 8, .window = 4096};
+    .smallest = 4 << 20, .partBytes = 1 << 16, .mostParts = 11, .window = 4096};
 
 namespace {
 
