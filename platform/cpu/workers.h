@@ -15,9 +15,11 @@ unsigned UsableProcessors();
 unsigned PartsFor(std::uint64_t bytes, std::uint64_t partBytes, unsigned most);
 
 // Calls work(part) for every part below `count`, at once where it can: part 0 on the calling
-// thread, each other part on a thread of its own. Where the system lets no more threads start,
-// the parts left run on the calling thread, one after another. Returns when every call has
-// returned; an exception thrown by a call is thrown again here then (the first part's first).
+// thread, which gets to it after starting a few threads, each other part on a thread of its
+// own. Where the system lets no more threads start, the parts whose threads did not start run
+// one after another on the thread that was to start them, after its own part. Returns when
+// every call has returned; an exception thrown by a call is thrown again here then (the first
+// part's first).
 void RunParts(unsigned count, const std::function<void(unsigned part)>& work);
 
 }  // namespace cpu

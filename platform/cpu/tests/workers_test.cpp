@@ -26,23 +26,26 @@ TEST(Workers, PartsAreWorthTheirBytesAndNoMoreThanTheProcessors) {
 }
 
 TEST(Workers, EveryPartRunsOnceAndTheFirstOnTheCallingThread) {
-    std::vector<std::atomic<int>> runs(6);
-    std::mutex guard;
-    std::set<std::thread::id> threads;
-    std::thread::id first;
-    RunParts(6, [&](unsigned part) {
-        ++runs[part];
-        std::lock_guard lock(guard);
-        threads.insert(std::this_thread::get_id());
-        if (part == 0) {
-            first = std::this_thread::get_id();
+    // Fewer parts than the calling thread starts itself, and more.
+    for (const unsigned count : {1u, 6u, 13u}) {
+        std::vector<std::atomic<int>> runs(count);
+        std::mutex guard;
+        std::set<std::thread::id> threads;
+        std::thread::id first;
+        RunParts(count, [&](unsigned part) {
+            ++runs[part];
+            std::lock_guard lock(guard);
+            threads.insert(std::this_thread::get_id());
+            if (part == 0) {
+                first = std::this_thread::get_id();
+            }
+        });
+        for (const auto& times : runs) {
+            EXPECT_EQ(times, 1) << count;
         }
-    });
-    for (const auto& count : runs) {
-        EXPECT_EQ(count, 1);
+        EXPECT_EQ(first, std::this_thread::get_id());
+        EXPECT_EQ(threads.size(), count);
     }
-    EXPECT_EQ(first, std::this_thread::get_id());
-    EXPECT_EQ(threads.size(), 6u);
     RunParts(0, [](unsigned) { FAIL(); });
 }
 
@@ -69,8 +72,8 @@ TEST(Workers, PartsRunOnTheCallingThreadWhereNoThreadMayStart) {
     const dos::testing::ChildEnd end = dos::testing::RunAloneAsUser([] {
         std::thread::id caller = std::this_thread::get_id();
         int onCaller = 0;
-        RunParts(4, [&](unsigned) { onCaller += std::this_thread::get_id() == caller; });
-        return onCaller == 4;
+        RunParts(9, [&](unsigned) { onCaller += std::this_thread::get_id() == caller; });
+        return onCaller == 9;
     });
     if (end == dos::testing::ChildEnd::NotHere) {
         GTEST_SKIP() << dos::testing::kAloneWhy;
