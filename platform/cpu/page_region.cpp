@@ -1,8 +1,11 @@
 #include "platform/cpu/page_region.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/cpu/page_buffer.h"
 
@@ -13,6 +16,31 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 
 std::size_t RoundUp(std::size_t bytes, std::size_t unit) {
     return (bytes + unit - 1) / unit * unit;
+}
+
+// Whether the system backs a mapping that asks for huge pages with them.
+bool HugePagesOnRequest() {
+    const int file = open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return false;
+    }
+    char text[128] = {};
+    const ssize_t got = read(file, text, sizeof text - 1);
+    close(file);
+    const std::string_view setting(text, got > 0 ? static_cast<std::size_t>(got) : 0);
+    return setting.find("[always]") != setting.npos || setting.find("[madvise]") != setting.npos;
+}
+
+// Makes the room ready at once, on this thread: a few faults of 2 MB here cost much less than
+// the same faults met by many threads at once as they start, which wait for one another and
+// for the threads still being started.
+void Populate(char* base, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    madvise(base, size, MADV_POPULATE_WRITE);
+#else
+    (void)base;
+    (void)size;
+#endif
 }
 
 }  // namespace
@@ -40,7 +68,9 @@ PageRegion::PageRegion(std::size_t bytes) {
         munmap(end, static_cast<std::size_t>(start + mapped - end));
     }
     // Only a hint: without huge pages the room is there all the same.
-    madvise(base, size, MADV_HUGEPAGE);
+    if (madvise(base, size, MADV_HUGEPAGE) == 0 && HugePagesOnRequest()) {
+        Populate(base, size);
+    }
     base_ = base;
     size_ = size;
 }

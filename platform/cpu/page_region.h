@@ -2,7 +2,8 @@
 // Room for the many buffers of a pass in one mapping, which the system may back with huge
 // pages: one fault then makes 2 MB ready, where each page of 4 KB faults on its own otherwise
 // (several microseconds each in a virtual machine), and the room goes back to the system in one
-// call when the pass ends, not buffer by buffer.
+// call when the pass ends, not buffer by buffer. Where huge pages back it, all of it is made
+// ready when the region is made.
 
 #include <atomic>
 #include <cstddef>
