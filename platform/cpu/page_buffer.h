@@ -14,6 +14,19 @@ namespace cpu {
 
 constexpr std::size_t kPageSize = 4096;
 
+// Under AddressSanitizer every buffer comes from the heap, where overruns are caught.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kBuffersInRegions = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kBuffersInRegions = false;
+#else
+inline constexpr bool kBuffersInRegions = true;
+#endif
+#else
+inline constexpr bool kBuffersInRegions = true;
+#endif
+
 template <typename T>
 struct PageFree {
     bool fromHeap = true;
@@ -28,10 +41,10 @@ template <typename T>
 using PageBuffer = std::unique_ptr<T[], PageFree<T>>;
 
 // Room for `count` items of a type that needs no construction, left as they are: in `region`
-// where it is given and has room enough, from the heap otherwise.
+// where it is given and has room enough (and buffers lie in regions), from the heap otherwise.
 template <typename T>
 PageBuffer<T> MakePageBuffer(std::size_t count, PageRegion* region = nullptr) {
-    if (region != nullptr) {
+    if (kBuffersInRegions && region != nullptr) {
         if (void* room = region->Take(count * sizeof(T))) {
             return PageBuffer<T>(static_cast<T*>(room), PageFree<T>{false});
         }

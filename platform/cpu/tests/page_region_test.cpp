@@ -47,7 +47,7 @@ TEST(PageRegion, BuffersComeFromTheHeapOnceTheRegionIsUsedUp) {
         EXPECT_TRUE(OnPage(buffer.get()));
         std::memset(buffer.get(), 2, 1 << 20);
     }
-    EXPECT_FALSE(buffers[1].get_deleter().fromHeap);
+    EXPECT_EQ(buffers[1].get_deleter().fromHeap, !kBuffersInRegions);
     EXPECT_TRUE(buffers[2].get_deleter().fromHeap);  // 2 MB held two
     EXPECT_TRUE(buffers[4].get_deleter().fromHeap);
 }
