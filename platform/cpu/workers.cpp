@@ -27,10 +27,11 @@ unsigned PartsFor(std::uint64_t bytes, std::uint64_t partBytes, unsigned most) {
 
 namespace {
 
-// The calling thread starts the threads of the first few parts and leaves the rest to part 1's
-// thread, which starts them before its own part: starting a thread takes a while, and so the
+// The calling thread starts the threads of parts 1 to 5 and leaves the rest to part 1's thread,
+// which starts them before its own part: starting a thread takes a while (a quarter of a
+// millisecond in a virtual machine while other threads fault their memory in), and so the
 // caller is at its own part sooner.
-constexpr unsigned kStartedByCaller = 6;
+constexpr unsigned kCallerStartsBelow = 6;
 
 class PartStarts {
   public:
@@ -78,7 +79,7 @@ class PartStarts {
     };
 
     Range StartedBy(unsigned part) const {
-        const unsigned byCaller = std::min(kStartedByCaller, count_);
+        const unsigned byCaller = std::min(kCallerStartsBelow, count_);
         if (part == 0) {
             return {std::min(1u, count_), byCaller};
         }
