@@ -1,13 +1,13 @@
 #include "platform/cpu/page_region.h"
 
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 #include "platform/cpu/page_buffer.h"
+#include "platform/dos/error.h"
+#include "platform/dos/file.h"
 
 namespace cpu {
 namespace {
@@ -20,14 +20,10 @@ std::size_t RoundUp(std::size_t bytes, std::size_t unit) {
 
 // Whether the system backs a mapping that asks for huge pages with them.
 bool HugePagesOnRequest() {
-    const int file = open("/sys/kernel/mm/transparent_hugepage/enabled", O_RDONLY | O_CLOEXEC);
-    if (file < 0) {
+    std::string setting;
+    if (dos::ReadWholeFile("/sys/kernel/mm/transparent_hugepage/enabled", setting) != dos::kOk) {
         return false;
     }
-    char text[128] = {};
-    const ssize_t got = read(file, text, sizeof text - 1);
-    close(file);
-    const std::string_view setting(text, got > 0 ? static_cast<std::size_t>(got) : 0);
     return setting.find("[always]") != setting.npos || setting.find("[madvise]") != setting.npos;
 }
 
